@@ -1,0 +1,77 @@
+#include "painter_canvas.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+#include <cmath>
+
+namespace dentelo {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+PainterCanvas::PainterCanvas(QPainter& painter, const QColor& background)
+    : m_painter(painter), m_background(background) {}
+
+void PainterCanvas::SetFont(const Font& font) {
+    QFont qfont(QString::fromStdString(font.family));
+    const int dpi = m_painter.device()->logicalDpiY();
+    qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pointSize * dpi / 72.0))));
+    qfont.setBold(font.bold);
+    qfont.setItalic(font.italic);
+    qfont.setUnderline(font.underline);
+    m_font = qfont;
+    m_painter.setFont(m_font);
+    m_painter.setPen(QColor(font.color.red, font.color.green, font.color.blue));
+}
+
+int PainterCanvas::TextWidth(std::string_view text) {
+    return QFontMetrics(m_font, m_painter.device()).horizontalAdvance(ToQString(text));
+}
+
+int PainterCanvas::TextHeight(std::string_view) {
+    return QFontMetrics(m_font, m_painter.device()).height();
+}
+
+void PainterCanvas::DrawText(int x, int y, std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    const QString qtext = ToQString(text);
+    const QFontMetrics metrics(m_font, m_painter.device());
+    m_painter.fillRect(x, y, metrics.horizontalAdvance(qtext), metrics.height(), m_background);
+    m_painter.drawText(x, y + metrics.ascent(), qtext);
+}
+
+void PainterCanvas::DrawRectangle(int left, int top, int right, int bottom) {
+    const QPen saved = m_painter.pen();
+    QPen pen(Qt::black);
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    m_painter.setPen(pen);
+    // Right and bottom are exclusive, so the outline's last column and row are one inside.
+    const int lastX = right - 1;
+    const int lastY = bottom - 1;
+    m_painter.drawLine(left, top, lastX, top);
+    m_painter.drawLine(lastX, top, lastX, lastY);
+    m_painter.drawLine(left, lastY, lastX, lastY);
+    m_painter.drawLine(left, top, left, lastY);
+    m_painter.setPen(saved);
+}
+
+void InstallFontSubstitutions() {
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
+    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+    QFont::insertSubstitutions("System", {"Liberation Sans", "DejaVu Sans"});
+}
+
+} // namespace dentelo

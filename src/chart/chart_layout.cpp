@@ -1,0 +1,115 @@
+#include "chart_layout.h"
+
+#include "design/design_transfer.h"
+#include "design/extended.h"
+#include "design/gear_math.h"
+
+#include <cmath>
+#include <optional>
+
+namespace dentelo {
+
+namespace {
+
+constexpr int kColumnOffset = 6;
+constexpr int kVerticalMargin = 40;
+constexpr int kTopLabel = 10;
+const char* const kGearPrefix = "\u00B7\u00B7";
+const char* const kCrossPrefix = "X";
+
+// Truncation toward zero that refuses what no integer can hold, so a NaN or an overflowing
+// product never reaches an integer conversion.
+std::optional<std::int64_t> Truncate(Extended value) {
+    constexpr Extended kLimit = 4611686018427387904.0L; // 2^62
+    if (!(value > -kLimit && value < kLimit)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+} // namespace
+
+DisplayOption DisplayOptionOfIndex(int itemIndex) {
+    return itemIndex == 1 ? DisplayOption::Speeds : DisplayOption::Gears;
+}
+
+void InitFileTransfer(DesignRecord& record, ChartTables& tables) {
+    ResetDesignRecord(record);
+    tables.Clear();
+}
+
+LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, ChartArea area,
+                          const std::string& decimalSeparator, ChartTables& tables) {
+    LayoutOutcome outcome;
+    const int ringCount = RingCount(record);
+    const int cogCount = CogCount(record);
+    outcome.halfStepEnabled = ringCount >= 1 && cogCount >= 2;
+    const ToothRange range = ComputeToothRange(record, ringCount, cogCount);
+    outcome.gearDifference = range.gearDifference;
+
+    const int third = area.width / 3;
+    const std::int16_t columns[3] = {static_cast<std::int16_t>(kColumnOffset),
+                                     static_cast<std::int16_t>(third + kColumnOffset),
+                                     static_cast<std::int16_t>(2 * third + kColumnOffset)};
+
+    const Real48 wheel = record.WheelDia();
+    // A negative wheel diameter can only come from a damaged file. Its gear sizes have no
+    // logarithm, so it stops the layout here just as a zero diameter does, and the chart keeps
+    // the last complete layout.
+    if (cogCount == 0 || wheel.IsZero() || wheel.IsNegative() || ringCount == 0) {
+        return outcome;
+    }
+
+    const Real48 largest = GearSize(wheel, range.largestRing, range.smallestCog);
+    const Real48 smallest = GearSize(wheel, range.smallestRing, range.largestCog);
+    const Extended lnLargest = ExtendedLn(largest.ToExtended());
+    Real48 scale = Real48::FromInt(15);
+    if (!(largest == smallest)) {
+        const Extended span = lnLargest - ExtendedLn(smallest.ToExtended());
+        scale = Real48::FromExtended(static_cast<Extended>(area.height - kVerticalMargin) / span);
+    }
+    const Extended s = scale.ToExtended();
+    const auto top = Truncate(lnLargest * s);
+    if (!top) {
+        return outcome;
+    }
+    const std::int64_t baseLine = *top + kTopLabel;
+
+    tables.Clear();
+    const bool gears = option == DisplayOption::Gears;
+    if (gears) {
+        tables.firstHeading = "Gear Sizes (in)";
+        tables.secondHeading = "FW Ratios";
+    } else {
+        tables.firstHeading = "Speed (mph)";
+    }
+    const bool marksCrossChain = ringCount > 1 && cogCount > 3;
+    for (int i = 1; i <= ringCount; ++i) {
+        for (int j = 1; j <= cogCount; ++j) {
+            const Real48 gear = GearSize(wheel, record.Ring(i), record.Cog(j));
+            tables.gearSizes[i - 1][j - 1] = gear;
+            ChartCell& cell = tables.cells[i - 1][j - 1];
+            const bool cross =
+                marksCrossChain && ((i == 1 && j == cogCount) || (j == 1 && i == ringCount));
+            cell.label = cross ? kCrossPrefix : kGearPrefix;
+            if (gears) {
+                cell.label += GearSizeText(gear, decimalSeparator);
+                if (j >= 2) {
+                    cell.ratio = StepRatioText(StepRatio(tables.gearSizes[i - 1][j - 2], gear),
+                                               decimalSeparator);
+                }
+            } else {
+                cell.label += SpeedRangeText(Speed(gear, record.LoCade()),
+                                             Speed(gear, record.HiCade()), decimalSeparator);
+            }
+            const auto height = Truncate(ExtendedLn(gear.ToExtended()) * s);
+            // Positions are 16-bit; a value outside that range wraps as the stored type does.
+            cell.x = columns[i - 1];
+            cell.y = static_cast<std::int16_t>(baseLine - (height ? *height : 0));
+        }
+    }
+    outcome.complete = true;
+    return outcome;
+}
+
+} // namespace dentelo

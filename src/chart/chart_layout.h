@@ -1,0 +1,40 @@
+#pragma once
+
+#include "chart_tables.h"
+#include "design/design_record.h"
+
+#include <cstdint>
+#include <string>
+
+namespace dentelo {
+
+enum class DisplayOption { Gears, Speeds };
+
+// The display option of a DispGroup item index. Only "Speeds" (1) lays out speeds; no selection
+// (-1, which a design file can carry) and any other value lay out gears.
+DisplayOption DisplayOptionOfIndex(int itemIndex);
+
+struct ChartArea {
+    int width = 0;
+    int height = 0;
+};
+
+constexpr ChartArea kPrintArea{360, 360};
+
+struct LayoutOutcome {
+    std::int16_t gearDifference = 0;
+    // The half-step command is enabled for at least one ring and two cogs.
+    bool halfStepEnabled = false;
+    // False when the layout stopped early and left the tables as they were.
+    bool complete = false;
+};
+
+// Lays the chart out for `area` (the plot area's client size, or kPrintArea for print), filling
+// the tables when the design has a ring, a cog and a positive wheel diameter.
+LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, ChartArea area,
+                          const std::string& decimalSeparator, ChartTables& tables);
+
+// The reset of New and Open: the record to the new design's defaults and the tables emptied.
+void InitFileTransfer(DesignRecord& record, ChartTables& tables);
+
+} // namespace dentelo

@@ -1,0 +1,45 @@
+#include "chart_painting.h"
+
+namespace dentelo {
+
+namespace {
+
+Font ChartFont(Color color, bool italic, bool underline) {
+    Font font;
+    font.family = kChartFontFamily;
+    font.pointSize = 8;
+    font.bold = true;
+    font.italic = italic;
+    font.underline = underline;
+    font.color = color;
+    return font;
+}
+
+} // namespace
+
+void PaintChart(Canvas& canvas, const ChartTables& tables, int plotWidth) {
+    const Font labelFont = ChartFont(kMaroon, false, false);
+    const Font headingFont = ChartFont(kGreen, false, true);
+    const Font ratioFont = ChartFont(kGreen, true, false);
+
+    canvas.SetFont(labelFont);
+    canvas.DrawText(plotWidth - canvas.TextWidth(tables.firstHeading) - 20, 2,
+                    tables.firstHeading);
+    canvas.SetFont(headingFont);
+    canvas.DrawText(plotWidth - canvas.TextWidth(tables.secondHeading) - 12, 22,
+                    tables.secondHeading);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 9; ++j) {
+            const ChartCell& cell = tables.cells[i][j];
+            canvas.SetFont(labelFont);
+            canvas.DrawText(cell.x, cell.y, cell.label);
+            if (i == 0 && j >= 1) {
+                canvas.SetFont(ratioFont);
+                canvas.DrawText(plotWidth - canvas.TextWidth(cell.ratio) - 12, 20 * (j + 1),
+                                cell.ratio);
+            }
+        }
+    }
+}
+
+} // namespace dentelo

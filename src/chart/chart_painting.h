@@ -1,0 +1,16 @@
+#pragma once
+
+#include "canvas.h"
+#include "chart_tables.h"
+
+namespace dentelo {
+
+// The family the chart surface starts every paint with; hosts map it to a font they have.
+inline constexpr const char* kChartFontFamily = "MS Sans Serif";
+
+// Draws the headings, the 27 labels in order and the ratio column of ring 1 from what the last
+// layout left in the tables. plotWidth is the plot area's client width, as the layout used.
+// Refreshing the half-step list first is the caller's part.
+void PaintChart(Canvas& canvas, const ChartTables& tables, int plotWidth);
+
+} // namespace dentelo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "design_record.h"
+#include "file_system.h"
+
+#include <string>
+
+namespace dentelo {
+
+// Opens a design file for reading; false when it cannot be opened, which Open treats as a
+// silent stop.
+bool OpenDesignFile(FileSystem& fs, const std::string& path, int& handle);
+
+// Reads the records of an opened design file into `record` and closes the file. The last whole
+// record wins and an empty file leaves the record as it is. A file that ends inside a record
+// leaves its zero-filled tail in the record and throws "Read beyond end of file".
+void ReadDesignFile(FileSystem& fs, int handle, DesignRecord& record);
+
+// Writes the record as the whole file. The bytes go to a new file beside the target, which
+// replaces the target only once they are all written and flushed, so a failed save leaves any
+// earlier file as it was. Throws DesignError with the file error's text.
+void WriteDesignFile(FileSystem& fs, const std::string& path, const DesignRecord& record);
+
+} // namespace dentelo

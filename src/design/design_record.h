@@ -1,0 +1,103 @@
+#pragma once
+
+#include "real48.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace dentelo {
+
+namespace layout {
+constexpr std::size_t kDescMax = 25;
+constexpr std::size_t kRingOffset = 26;
+constexpr std::size_t kCogOffset = 32;
+constexpr std::size_t kWheelOffset = 50;
+constexpr std::size_t kLoCadeOffset = 56;
+constexpr std::size_t kHiCadeOffset = 57;
+constexpr std::size_t kDispModeOffset = 58;
+constexpr std::size_t kOnTopOffset = 60;
+constexpr int kRings = 3;
+constexpr int kCogs = 9;
+} // namespace layout
+
+// The design values as bytes, read and written through little-endian accessors so the layout
+// never depends on the host. The transfer buffer is the first 58 bytes, the design record all 61.
+template <std::size_t N> class DesignBytes {
+public:
+    static constexpr std::size_t kSize = N;
+
+    std::array<std::uint8_t, N>& Bytes() { return m_bytes; }
+    const std::array<std::uint8_t, N>& Bytes() const { return m_bytes; }
+
+    // The stored length byte, which a damaged file can set above 25.
+    std::uint8_t DescLength() const { return m_bytes[0]; }
+    // The significant characters (at most 25), as Windows-1252 bytes.
+    std::string Desc() const {
+        const std::size_t length = std::min<std::size_t>(m_bytes[0], layout::kDescMax);
+        return std::string(m_bytes.begin() + 1,
+                           m_bytes.begin() + 1 + static_cast<std::ptrdiff_t>(length));
+    }
+    // Only the length byte and the significant characters are written; the bytes after them
+    // keep whatever they held, as they are not part of the design.
+    void SetDesc(const std::string& windows1252) {
+        const std::size_t length = std::min(windows1252.size(), layout::kDescMax);
+        m_bytes[0] = static_cast<std::uint8_t>(length);
+        std::copy_n(windows1252.begin(), length, m_bytes.begin() + 1);
+    }
+
+    // ring is 1..3 and cog 1..9, as the field names count them.
+    std::uint16_t Ring(int ring) const { return Word(layout::kRingOffset + 2 * (ring - 1)); }
+    void SetRing(int ring, std::uint16_t teeth) {
+        SetWord(layout::kRingOffset + 2 * (ring - 1), teeth);
+    }
+    std::uint16_t Cog(int cog) const { return Word(layout::kCogOffset + 2 * (cog - 1)); }
+    void SetCog(int cog, std::uint16_t teeth) {
+        SetWord(layout::kCogOffset + 2 * (cog - 1), teeth);
+    }
+
+    Real48 WheelDia() const {
+        std::array<std::uint8_t, 6> raw{};
+        std::copy_n(m_bytes.begin() + layout::kWheelOffset, 6, raw.begin());
+        return Real48::FromBytes(raw);
+    }
+    void SetWheelDia(const Real48& value) {
+        std::copy_n(value.Bytes().begin(), 6, m_bytes.begin() + layout::kWheelOffset);
+    }
+
+    std::uint8_t LoCade() const { return m_bytes[layout::kLoCadeOffset]; }
+    void SetLoCade(std::uint8_t rpm) { m_bytes[layout::kLoCadeOffset] = rpm; }
+    std::uint8_t HiCade() const { return m_bytes[layout::kHiCadeOffset]; }
+    void SetHiCade(std::uint8_t rpm) { m_bytes[layout::kHiCadeOffset] = rpm; }
+
+    void Clear() { m_bytes.fill(0); }
+
+protected:
+    std::uint16_t Word(std::size_t offset) const {
+        return static_cast<std::uint16_t>(m_bytes[offset] | (m_bytes[offset + 1] << 8));
+    }
+    void SetWord(std::size_t offset, std::uint16_t value) {
+        m_bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
+        m_bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+    }
+
+    std::array<std::uint8_t, N> m_bytes{};
+};
+
+// The image of the sixteen entry fields' values.
+using TransferBuffer = DesignBytes<58>;
+
+// The 61-byte record of the open design, which is also the record of a design file.
+class DesignRecord : public DesignBytes<61> {
+public:
+    std::int16_t DispMode() const { return static_cast<std::int16_t>(Word(layout::kDispModeOffset)); }
+    void SetDispMode(std::int16_t mode) {
+        SetWord(layout::kDispModeOffset, static_cast<std::uint16_t>(mode));
+    }
+    std::uint8_t HSOnTop() const { return m_bytes[layout::kOnTopOffset]; }
+    void SetHSOnTop(std::uint8_t flag) { m_bytes[layout::kOnTopOffset] = flag; }
+};
+
+} // namespace dentelo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace dentelo {
+
+// The few file operations design files need, each returning 0 or the operating system's error
+// number, so tests can make any step fail the way a full disk or a lost drive would.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual int OpenRead(const std::string& path, int& handle) = 0;
+    virtual int Size(int handle, std::uint64_t& size) = 0;
+    virtual int ReadAt(int handle, std::uint64_t offset, void* data, std::size_t length,
+                       std::size_t& got) = 0;
+    // Creates a new file beside `target` that no other file has, and gives its path.
+    virtual int CreateTemporary(const std::string& target, std::string& tempPath,
+                                int& handle) = 0;
+    virtual int Write(int handle, const void* data, std::size_t length) = 0;
+    virtual int Flush(int handle) = 0;
+    virtual int Close(int handle) = 0;
+    virtual int Rename(const std::string& from, const std::string& to) = 0;
+    virtual int Remove(const std::string& path) = 0;
+};
+
+// The host's own file system.
+FileSystem& HostFileSystem();
+
+} // namespace dentelo

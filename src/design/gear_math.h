@@ -1,0 +1,45 @@
+#pragma once
+
+#include "design_record.h"
+#include "real48.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dentelo {
+
+// The speed divisor: the 48-bit real nearest to 336.14 (inches per minute to miles per hour over
+// pi, folded into one constant).
+Real48 SpeedDivisor();
+
+struct ToothRange {
+    std::uint16_t largestRing = 0;
+    std::uint16_t smallestRing = 0;
+    std::uint16_t largestCog = 0;
+    std::uint16_t smallestCog = 0;
+    std::int16_t gearDifference = 0;
+};
+
+// The number of leading non-zero entries; an entry after a zero does not count.
+int RingCount(const DesignRecord& record);
+int CogCount(const DesignRecord& record);
+
+ToothRange ComputeToothRange(const DesignRecord& record, int ringCount, int cogCount);
+
+// Divides first, then multiplies: the last bits differ from D * ring / cog and decide digits.
+Real48 GearSize(const Real48& wheelDia, std::uint16_t ringTeeth, std::uint16_t cogTeeth);
+Real48 StepRatio(const Real48& previousGear, const Real48& gear);
+Real48 Speed(const Real48& gear, std::uint8_t cadence);
+
+// Fixed point with `decimals` decimals, rounded half away from zero on the exact stored value,
+// padded on the left with blanks to `width`; a longer text is written whole.
+std::string FormatFixed(const Real48& value, int width, int decimals,
+                        std::string_view decimalSeparator);
+
+std::string GearSizeText(const Real48& gear, std::string_view decimalSeparator);
+std::string StepRatioText(const Real48& ratio, std::string_view decimalSeparator);
+std::string SpeedRangeText(const Real48& lowSpeed, const Real48& highSpeed,
+                           std::string_view decimalSeparator);
+
+} // namespace dentelo

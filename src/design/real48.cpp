@@ -1,0 +1,115 @@
+#include "real48.h"
+
+#include <cmath>
+
+namespace dentelo {
+
+namespace {
+
+constexpr int kBias = 129;
+constexpr std::uint64_t kFortyBits = std::uint64_t{1} << 40;
+
+Real48 Pack(bool negative, int biasedExponent, std::uint64_t significand40) {
+    std::array<std::uint8_t, 6> bytes{};
+    const std::uint64_t fraction = significand40 & (kFortyBits / 2 - 1);
+    bytes[0] = static_cast<std::uint8_t>(biasedExponent);
+    for (int i = 0; i < 5; ++i) {
+        bytes[1 + i] = static_cast<std::uint8_t>(fraction >> (8 * i));
+    }
+    if (negative) {
+        bytes[5] |= 0x80;
+    }
+    return Real48::FromBytes(bytes);
+}
+
+} // namespace
+
+Real48 Real48::FromBytes(const std::array<std::uint8_t, 6>& bytes) {
+    Real48 r;
+    r.m_bytes = bytes;
+    return r;
+}
+
+Real48 Real48::FromExtended(Extended value) {
+    if (std::isnan(value) || value == 0) {
+        return Real48{};
+    }
+    const bool negative = std::signbit(value);
+    if (std::isinf(value)) {
+        return Pack(negative, 255, kFortyBits - 1);
+    }
+    const ExtendedParts parts = DecomposeExtended(value);
+    std::uint64_t significand40 = parts.significand >> 24;
+    int exponent = parts.exponent;
+    if ((parts.significand >> 23) & 1) {
+        ++significand40;
+        if (significand40 == kFortyBits) {
+            significand40 >>= 1;
+            ++exponent;
+        }
+    }
+    const int biased = exponent + kBias;
+    if (biased < 1) {
+        return Real48{};
+    }
+    if (biased > 255) {
+        return Pack(negative, 255, kFortyBits - 1);
+    }
+    return Pack(negative, biased, significand40);
+}
+
+std::uint64_t Real48::Significand() const {
+    if (IsZero()) {
+        return 0;
+    }
+    std::uint64_t fraction = 0;
+    for (int i = 4; i >= 0; --i) {
+        fraction = (fraction << 8) | m_bytes[1 + i];
+    }
+    fraction &= kFortyBits / 2 - 1;
+    return fraction | (kFortyBits / 2);
+}
+
+Extended Real48::ToExtended() const {
+    if (IsZero()) {
+        return 0;
+    }
+    ExtendedParts parts;
+    parts.negative = IsNegative();
+    parts.significand = Significand() << 24;
+    parts.exponent = m_bytes[0] - kBias;
+    return ComposeExtended(parts);
+}
+
+double Real48::ToDouble() const {
+    if (IsZero()) {
+        return 0.0;
+    }
+    const double magnitude =
+        std::ldexp(static_cast<double>(Significand()), m_bytes[0] - kBias - 39);
+    return IsNegative() ? -magnitude : magnitude;
+}
+
+std::string Real48::Hex() const {
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(12);
+    for (std::uint8_t b : m_bytes) {
+        text.push_back(digits[b >> 4]);
+        text.push_back(digits[b & 15]);
+    }
+    return text;
+}
+
+bool operator==(const Real48& a, const Real48& b) {
+    if (a.IsZero() || b.IsZero()) {
+        return a.IsZero() && b.IsZero();
+    }
+    return a.m_bytes == b.m_bytes;
+}
+
+bool operator<(const Real48& a, const Real48& b) {
+    return a.ToDouble() < b.ToDouble();
+}
+
+} // namespace dentelo

@@ -1,0 +1,75 @@
+#include "half_step.h"
+
+#include "design/gear_math.h"
+
+#include <utility>
+
+namespace dentelo {
+
+namespace {
+
+struct WorkEntry {
+    Real48 size;
+    int cog = 0;
+    int ring = 0;
+};
+
+std::string LowLine(const WorkEntry& entry, const std::string& separator) {
+    return "From " + FormatFixed(entry.size, 4, 1, separator) + "\" (low) CR" +
+           std::to_string(entry.ring) + ", FW" + std::to_string(entry.cog);
+}
+
+std::string StepLine(const Real48& ratio, const WorkEntry& entry, bool last,
+                     const std::string& separator) {
+    return "it's  " + FormatFixed(ratio, 4, 2, separator) + "  to CR" +
+           std::to_string(entry.ring) + ", FW" + std::to_string(entry.cog) +
+           (last ? "." : " then");
+}
+
+} // namespace
+
+std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
+                                              const RingIncludes& includes,
+                                              const std::string& decimalSeparator) {
+    std::array<WorkEntry, 27> work{};
+    const Real48 zero;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const Real48& size = gearSizes[r][c];
+            if (includes.ring[r] && size > zero) {
+                work[r * 9 + c] = WorkEntry{size, c + 1, r + 1};
+            }
+        }
+    }
+    // This exact selection sort decides the order of equal gears, which a stable sort would
+    // list the other way round.
+    for (int i = 0; i < 26; ++i) {
+        int best = i;
+        for (int j = i + 1; j < 27; ++j) {
+            if (work[j].size < work[best].size) {
+                best = j;
+            }
+        }
+        if (best != i) {
+            std::swap(work[i], work[best]);
+        }
+    }
+    std::vector<std::string> lines;
+    int first = 0;
+    while (first < 27 && !(work[first].size > zero)) {
+        ++first;
+    }
+    if (first == 27) {
+        return lines;
+    }
+    lines.reserve(static_cast<std::size_t>(27 - first));
+    lines.push_back(LowLine(work[first], decimalSeparator));
+    for (int i = first + 1; i < 27; ++i) {
+        const Real48 ratio =
+            Real48::FromExtended(work[i].size.ToExtended() / work[i - 1].size.ToExtended());
+        lines.push_back(StepLine(ratio, work[i], i == 26, decimalSeparator));
+    }
+    return lines;
+}
+
+} // namespace dentelo

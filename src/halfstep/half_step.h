@@ -1,0 +1,24 @@
+#pragma once
+
+#include "chart/chart_tables.h"
+#include "design/real48.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace dentelo {
+
+using GearSizeTable = decltype(ChartTables::gearSizes);
+
+struct RingIncludes {
+    std::array<bool, 3> ring{true, true, false};
+};
+
+// The shift plan: every gear of the included rings from the lowest up, each with its ratio to
+// the one before. Same inputs, same lines.
+std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
+                                              const RingIncludes& includes,
+                                              const std::string& decimalSeparator);
+
+} // namespace dentelo
