@@ -1,6 +1,6 @@
 #include "design_file.h"
 
-#include "design_error.h"
+#include "user_error.h"
 
 namespace dentelo {
 
@@ -8,7 +8,7 @@ namespace {
 
 void ThrowIfFailed(int osError) {
     if (osError != 0) {
-        throw DesignError(FileErrorText(osError));
+        throw UserError(FileErrorText(osError));
     }
 }
 
@@ -48,7 +48,7 @@ void ReadDesignFile(FileSystem& fs, int handle, DesignRecord& record) {
     std::size_t got = 0;
     ThrowIfFailed(fs.ReadAt(handle, offset, record.Bytes().data(), wanted, got));
     if (tail != 0 || got != wanted) {
-        throw DesignError("Read beyond end of file");
+        throw UserError("Read beyond end of file");
     }
 }
 
@@ -69,7 +69,7 @@ void WriteDesignFile(FileSystem& fs, const std::string& path, const DesignRecord
     }
     if (error != 0) {
         fs.Remove(tempPath);
-        throw DesignError(FileErrorText(error));
+        throw UserError(FileErrorText(error));
     }
 }
 

@@ -18,7 +18,7 @@ void ReadDesignFile(FileSystem& fs, int handle, DesignRecord& record);
 
 // Writes the record as the whole file. The bytes go to a new file beside the target, which
 // replaces the target only once they are all written and flushed, so a failed save leaves any
-// earlier file as it was. Throws DesignError with the file error's text.
+// earlier file as it was. Throws UserError with the file error's text.
 void WriteDesignFile(FileSystem& fs, const std::string& path, const DesignRecord& record);
 
 } // namespace dentelo

@@ -1,4 +1,4 @@
-#include "design_error.h"
+#include "user_error.h"
 
 #include <cerrno>
 
