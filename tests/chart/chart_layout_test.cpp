@@ -1,0 +1,242 @@
+#include "chart/chart_layout.h"
+#include "design_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace dentelo {
+namespace {
+
+using testing::kDesignPlotArea;
+using testing::MakeDesign;
+using testing::WorkedDesign;
+
+struct ExpectedCell {
+    int ring;
+    int cog;
+    int x;
+    int y;
+    const char* label;
+    const char* ratio;
+};
+
+void ExpectCells(const ChartTables& tables, std::initializer_list<ExpectedCell> cells) {
+    for (const auto& c : cells) {
+        SCOPED_TRACE("ring " + std::to_string(c.ring) + " cog " + std::to_string(c.cog));
+        const ChartCell& cell = tables.cells[c.ring - 1][c.cog - 1];
+        EXPECT_EQ(cell.x, c.x);
+        EXPECT_EQ(cell.y, c.y);
+        EXPECT_EQ(cell.label, c.label);
+        EXPECT_EQ(cell.ratio, c.ratio);
+    }
+}
+
+TEST(ChartLayout, WorkedExampleInGearsOnTheDesignPlotArea) {
+    ChartTables tables;
+    const LayoutOutcome outcome =
+        LayOutChart(WorkedDesign(), DisplayOption::Gears, kDesignPlotArea, ".", tables);
+    EXPECT_EQ(outcome.gearDifference, 23);
+    EXPECT_TRUE(outcome.halfStepEnabled);
+    EXPECT_TRUE(outcome.complete);
+    EXPECT_EQ(tables.firstHeading, "Gear Sizes (in)");
+    EXPECT_EQ(tables.secondHeading, "FW Ratios");
+    ExpectCells(tables, {
+                            {1, 1, 6, 10, "··108.0", ""},
+                            {1, 2, 6, 56, "·· 93.6", "1.15"},
+                            {1, 3, 6, 96, "·· 82.6", "1.13"},
+                            {1, 4, 6, 131, "·· 73.9", "1.12"},
+                            {1, 5, 6, 163, "·· 66.9", "1.11"},
+                            {1, 6, 6, 192, "·· 61.0", "1.10"},
+                            {1, 7, 6, 230, "X 54.0", "1.13"},
+                            {2, 1, 119, 78, "X 87.2", ""},
+                            {2, 2, 119, 124, "·· 75.6", "1.15"},
+                            {2, 3, 119, 163, "·· 66.7", "1.13"},
+                            {2, 4, 119, 199, "·· 59.7", "1.12"},
+                            {2, 5, 119, 230, "·· 54.0", "1.11"},
+                            {2, 6, 119, 259, "·· 49.3", "1.10"},
+                            {2, 7, 119, 298, "·· 43.6", "1.13"},
+                        });
+    for (int j = 8; j <= 9; ++j) {
+        EXPECT_TRUE(tables.cells[0][j - 1].label.empty());
+        EXPECT_TRUE(tables.gearSizes[0][j - 1].IsZero());
+    }
+    for (const auto& cell : tables.cells[2]) {
+        EXPECT_TRUE(cell.label.empty());
+    }
+    EXPECT_EQ(tables.gearSizes[0][0].ToExtended(), 108.0L);
+}
+
+TEST(ChartLayout, WorkedExampleInSpeedsForPrint) {
+    ChartTables tables;
+    LayOutChart(WorkedDesign(), DisplayOption::Speeds, kPrintArea, ".", tables);
+    EXPECT_EQ(tables.firstHeading, "Speed (mph)");
+    EXPECT_EQ(tables.secondHeading, "");
+    ExpectCells(tables, {
+                            {1, 1, 6, 10, "··19.3 to 27.3", ""},
+                            {1, 2, 6, 61, "··16.7 to 23.7", ""},
+                            {1, 3, 6, 105, "··14.7 to 20.9", ""},
+                            {1, 4, 6, 144, "··13.2 to 18.7", ""},
+                            {1, 5, 6, 179, "··11.9 to 16.9", ""},
+                            {1, 6, 6, 211, "··10.9 to 15.4", ""},
+                            {1, 7, 6, 255, "X 9.6 to 13.7", ""},
+                            {2, 1, 126, 85, "X15.6 to 22.1", ""},
+                            {2, 2, 126, 136, "··13.5 to 19.1", ""},
+                            {2, 3, 126, 180, "··11.9 to 16.9", ""},
+                            {2, 4, 126, 219, "··10.7 to 15.1", ""},
+                            {2, 5, 126, 255, "·· 9.6 to 13.7", ""},
+                            {2, 6, 126, 287, "·· 8.8 to 12.5", ""},
+                            {2, 7, 126, 330, "·· 7.8 to 11.0", ""},
+                        });
+}
+
+TEST(ChartLayout, DisplayOptionChangesTextsButNotPositions) {
+    ChartTables gears;
+    ChartTables speeds;
+    LayOutChart(WorkedDesign(), DisplayOption::Gears, kDesignPlotArea, ".", gears);
+    LayOutChart(WorkedDesign(), DisplayOption::Speeds, kDesignPlotArea, ".", speeds);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 9; ++j) {
+            EXPECT_EQ(gears.cells[i][j].x, speeds.cells[i][j].x);
+            EXPECT_EQ(gears.cells[i][j].y, speeds.cells[i][j].y);
+        }
+    }
+}
+
+TEST(ChartLayout, SmallDesigns) {
+    struct Case {
+        const char* name;
+        DesignRecord design;
+        std::initializer_list<ExpectedCell> cells;
+        bool halfStep;
+    };
+    const Case cases[] = {
+        {"three cogs mark no cross-chained gear",
+         MakeDesign({52, 42}, {13, 15, 17}),
+         {{1, 1, 6, 10, "··108.0", ""},
+          {1, 2, 6, 95, "·· 93.6", "1.15"},
+          {1, 3, 6, 170, "·· 82.6", "1.13"},
+          {2, 1, 119, 138, "·· 87.2", ""},
+          {2, 2, 119, 223, "·· 75.6", "1.15"},
+          {2, 3, 119, 298, "·· 66.7", "1.13"}},
+         true},
+        {"one ring and one cog use the fixed scale", MakeDesign({52}, {13}),
+         {{1, 1, 6, 10, "··108.0", ""}}, false},
+        {"equal rings and cogs stand at the top",
+         MakeDesign({42, 42}, {16, 16}),
+         {{1, 1, 6, 10, "·· 70.9", ""},
+          {1, 2, 6, 10, "·· 70.9", "1.00"},
+          {2, 1, 119, 10, "·· 70.9", ""},
+          {2, 2, 119, 10, "·· 70.9", "1.00"}},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartTables tables;
+        const LayoutOutcome outcome =
+            LayOutChart(c.design, DisplayOption::Gears, kDesignPlotArea, ".", tables);
+        EXPECT_EQ(outcome.halfStepEnabled, c.halfStep);
+        ExpectCells(tables, c.cells);
+    }
+}
+
+TEST(ChartLayout, EarlyStopKeepsThePreviousLayout) {
+    struct Case {
+        const char* name;
+        void (*damage)(DesignRecord&);
+        int gearDifference;
+    };
+    const Case cases[] = {
+        {"first cog removed", [](DesignRecord& r) { r.SetCog(1, 0); }, 10},
+        {"no chain ring", [](DesignRecord& r) { r.SetRing(1, 0); }, 13},
+        {"wheel diameter zero", [](DesignRecord& r) { r.SetWheelDia(Real48{}); }, 23},
+        {"negative wheel diameter from a damaged file",
+         [](DesignRecord& r) { r.SetWheelDia(Real48::FromInt(-27)); }, 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartTables tables;
+        LayOutChart(WorkedDesign(), DisplayOption::Gears, kDesignPlotArea, ".", tables);
+        const ChartTables before = tables;
+        DesignRecord damaged = WorkedDesign();
+        c.damage(damaged);
+        const LayoutOutcome outcome =
+            LayOutChart(damaged, DisplayOption::Speeds, kDesignPlotArea, ".", tables);
+        EXPECT_FALSE(outcome.complete);
+        EXPECT_FALSE(outcome.halfStepEnabled && c.gearDifference == 10);
+        EXPECT_EQ(outcome.gearDifference, c.gearDifference);
+        EXPECT_EQ(tables.firstHeading, before.firstHeading);
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 9; ++j) {
+                EXPECT_EQ(tables.cells[i][j].label, before.cells[i][j].label);
+                EXPECT_EQ(tables.cells[i][j].y, before.cells[i][j].y);
+                EXPECT_EQ(tables.gearSizes[i][j], before.gearSizes[i][j]);
+            }
+        }
+    }
+}
+
+TEST(ChartLayout, ACogBeforeAnyChainRingLeavesTheChartEmpty) {
+    ChartTables tables;
+    DesignRecord record = MakeDesign({}, {13});
+    const LayoutOutcome outcome =
+        LayOutChart(record, DisplayOption::Gears, kDesignPlotArea, ".", tables);
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_TRUE(tables.firstHeading.empty());
+    EXPECT_TRUE(tables.cells[0][0].label.empty());
+}
+
+TEST(ChartLayout, InitFileTransferEmptiesTheTables) {
+    ChartTables tables;
+    LayOutChart(WorkedDesign(), DisplayOption::Gears, kDesignPlotArea, ".", tables);
+    DesignRecord record;
+    InitFileTransfer(record, tables);
+    EXPECT_TRUE(tables.firstHeading.empty());
+    EXPECT_TRUE(tables.secondHeading.empty());
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 9; ++j) {
+            EXPECT_TRUE(tables.gearSizes[i][j].IsZero());
+            EXPECT_TRUE(tables.cells[i][j].label.empty());
+            EXPECT_EQ(tables.cells[i][j].y, 0);
+        }
+    }
+    EXPECT_EQ(record.WheelDia().ToExtended(), 27.0L);
+}
+
+TEST(ChartLayout, ExtremePlotAreasDoNotFail) {
+    struct Case {
+        const char* name;
+        ChartArea area;
+        int firstY;
+        int lastY;
+    };
+    const Case cases[] = {
+        {"height 40 gives scale zero", {339, 40}, 10, 10},
+        {"height below 40 turns the chart upside down", {339, 20}, 10, -10},
+        {"very tall area", {339, 20000}, 10, 19970},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartTables tables;
+        LayOutChart(WorkedDesign(), DisplayOption::Gears, c.area, ".", tables);
+        EXPECT_EQ(tables.cells[0][0].y, c.firstY);
+        EXPECT_EQ(tables.cells[1][6].y, c.lastY);
+    }
+}
+
+TEST(ChartLayout, DecimalSeparatorIsTheOneGiven) {
+    ChartTables tables;
+    LayOutChart(WorkedDesign(), DisplayOption::Gears, kDesignPlotArea, ",", tables);
+    EXPECT_EQ(tables.cells[0][1].label, "·· 93,6");
+    EXPECT_EQ(tables.cells[0][1].ratio, "1,15");
+}
+
+TEST(ChartLayout, NoSelectionLaysOutGears) {
+    EXPECT_EQ(DisplayOptionOfIndex(-1), DisplayOption::Gears);
+    EXPECT_EQ(DisplayOptionOfIndex(0), DisplayOption::Gears);
+    EXPECT_EQ(DisplayOptionOfIndex(1), DisplayOption::Speeds);
+    EXPECT_EQ(DisplayOptionOfIndex(7), DisplayOption::Gears);
+}
+
+} // namespace
+} // namespace dentelo

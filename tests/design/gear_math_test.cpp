@@ -1,0 +1,148 @@
+#include "design/gear_math.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace dentelo {
+namespace {
+
+DesignRecord Design(std::vector<std::uint16_t> rings, std::vector<std::uint16_t> cogs) {
+    DesignRecord record;
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        record.SetRing(static_cast<int>(i) + 1, rings[i]);
+    }
+    for (std::size_t j = 0; j < cogs.size(); ++j) {
+        record.SetCog(static_cast<int>(j) + 1, cogs[j]);
+    }
+    return record;
+}
+
+const Real48 kWheel27 = Real48::FromInt(27);
+
+TEST(GearMath, CountsAndGearDifference) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint16_t> rings;
+        std::vector<std::uint16_t> cogs;
+        int ringCount;
+        int cogCount;
+        int gearDifference;
+    };
+    const Case cases[] = {
+        {"a zero ends the rings", {52, 0, 30}, {13}, 1, 1, 0},
+        {"a zero ends the cogs", {52}, {13, 15, 0, 17}, 1, 2, 2},
+        {"all teeth zero", {}, {}, 0, 0, 0},
+        {"three rings, nine cogs", {52, 42, 30}, {12, 13, 14, 15, 16, 17, 19, 21, 23}, 3, 9, 33},
+        {"rings entered the wrong way round", {30, 52}, {13}, 2, 1, 22},
+        {"one ring and one cog", {52}, {13}, 1, 1, 0},
+        {"cogs out of order use their extremes", {52}, {17, 12, 23, 14}, 1, 4, 11},
+        {"teeth beyond the entry range", {65535, 1}, {1, 65535}, 2, 2, 131068 - 65536 * 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DesignRecord record = Design(c.rings, c.cogs);
+        EXPECT_EQ(RingCount(record), c.ringCount);
+        EXPECT_EQ(CogCount(record), c.cogCount);
+        EXPECT_EQ(ComputeToothRange(record, c.ringCount, c.cogCount).gearDifference,
+                  c.gearDifference);
+    }
+}
+
+TEST(GearMath, GearSizeTexts) {
+    struct Case {
+        const char* name;
+        std::uint16_t ring;
+        std::uint16_t cog;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"exactly 108.0 fills five places", 52, 13, "108.0"},
+        {"43.615 pads to five", 42, 26, " 43.6"},
+        {"92.25 rounds half up", 41, 12, " 92.3"},
+        {"87.75 rounds half up", 52, 16, " 87.8"},
+        {"largest gear of the entry ranges", 99, 1, "2673.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GearSizeText(GearSize(kWheel27, c.ring, c.cog), "."), c.text);
+    }
+    EXPECT_EQ(GearSize(kWheel27, 52, 13).ToExtended(), 108.0L);
+    EXPECT_EQ(GearSize(kWheel27, 41, 12).ToExtended(), 92.25L);
+}
+
+TEST(GearMath, SixByteRoundingDecidesTheDigitOfAHalfwayGear) {
+    // The wheel nearest 20.9 with ring 40 and cog 16 lies a quarter of a 40-bit unit below
+    // 52.25; only the kept rounding makes it the halfway value that prints as 52.3.
+    const Real48 wheel = Real48::FromExtended(20.9L);
+    const Real48 gear = GearSize(wheel, 40, 16);
+    EXPECT_EQ(gear.ToExtended(), 52.25L);
+    EXPECT_EQ(GearSizeText(gear, "."), " 52.3");
+}
+
+TEST(GearMath, StepRatioTexts) {
+    const Real48 g16 = GearSize(kWheel27, 52, 16);
+    const Real48 g18 = GearSize(kWheel27, 52, 18);
+    EXPECT_EQ(g18.ToExtended(), 78.0L);
+    EXPECT_EQ(StepRatio(g16, g18).ToExtended(), 1.125L);
+    EXPECT_EQ(StepRatioText(StepRatio(g16, g18), "."), "1.13");
+    EXPECT_EQ(StepRatioText(StepRatio(GearSize(kWheel27, 52, 13), GearSize(kWheel27, 52, 15)), "."),
+              "1.15");
+    EXPECT_EQ(StepRatioText(StepRatio(GearSize(kWheel27, 99, 1), GearSize(kWheel27, 99, 99)), "."),
+              "99.00");
+}
+
+TEST(GearMath, SpeedRangeTexts) {
+    const Real48 gear = GearSize(kWheel27, 52, 13);
+    struct Case {
+        const char* name;
+        std::uint8_t low;
+        std::uint8_t high;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"usual cadences", 60, 85, "19.3 to 27.3"},
+        {"low cadence zero", 0, 85, " 0.0 to 27.3"},
+        {"cadences swapped stay in order", 85, 60, "27.3 to 19.3"},
+        {"highest cadence", 255, 255, "81.9 to 81.9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SpeedRangeText(Speed(gear, c.low), Speed(gear, c.high), "."), c.text);
+    }
+    EXPECT_NEAR(static_cast<double>(Speed(gear, 60).ToExtended()), 19.2776, 1e-4);
+}
+
+TEST(GearMath, FormatFixedRule) {
+    struct Case {
+        const char* name;
+        long double value;
+        int width;
+        int decimals;
+        const char* separator;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"92.25 takes the larger magnitude", 92.25L, 5, 1, ".", " 92.3"},
+        {"1.125 takes the larger magnitude", 1.125L, 4, 2, ".", "1.13"},
+        {"system separator comma", 43.625L, 5, 1, ",", " 43,6"},
+        {"separator of two bytes counts as one character", 1.5L, 5, 1, "\u066B", "  1\u066B5"},
+        {"wider than the field is written whole", 9801.0L, 4, 1, ".", "9801.0"},
+        {"zero", 0.0L, 4, 1, ".", " 0.0"},
+        {"below a half of the last place", 0.04L, 4, 1, ".", " 0.0"},
+        {"negative from a damaged file", -27.25L, 5, 1, ".", "-27.3"},
+        {"huge value from a damaged file", 1e30L, 1, 1, ".",
+         "999999999999534741748122124288.0"},
+        {"nine carries into a new digit", 9.96L, 4, 1, ".", "10.0"},
+        {"the nearest real of 5.5", 5.5L, 5, 1, ".", "  5.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FormatFixed(Real48::FromExtended(c.value), c.width, c.decimals, c.separator),
+                  c.text);
+    }
+}
+
+} // namespace
+} // namespace dentelo
