@@ -10,7 +10,9 @@ constexpr const char* kHeadingPrefix = "Dentelo: ";
 constexpr std::size_t kDocumentNameMax = 31;
 
 // The heading in the description's own code page, one byte a character.
-std::string HeadingBytes(const DesignSheet& sheet) { return kHeadingPrefix + sheet.description; }
+std::string HeadingBytes(const DesignSheet& sheet) {
+    return kHeadingPrefix + sheet.description;
+}
 
 } // namespace
 

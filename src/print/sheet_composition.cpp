@@ -76,8 +76,7 @@ void DrawHeadings(Canvas& canvas, const DesignSheet& sheet) {
     canvas.DrawText(kChartHeadingRight - canvas.TextWidth(first), kFirstChartHeadingTop, first);
     canvas.SetFont(SheetFont(10, Style::Underlined));
     const std::string& second = sheet.tables.secondHeading;
-    canvas.DrawText(kChartHeadingRight - canvas.TextWidth(second), kSecondChartHeadingTop,
-                    second);
+    canvas.DrawText(kChartHeadingRight - canvas.TextWidth(second), kSecondChartHeadingTop, second);
 }
 
 void DrawDesignValues(Canvas& canvas, const DesignSheet& sheet, int linePitch) {
