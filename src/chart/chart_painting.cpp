@@ -23,8 +23,7 @@ void PaintChart(Canvas& canvas, const ChartTables& tables, int plotWidth) {
     const Font ratioFont = ChartFont(kGreen, true, false);
 
     canvas.SetFont(labelFont);
-    canvas.DrawText(plotWidth - canvas.TextWidth(tables.firstHeading) - 20, 2,
-                    tables.firstHeading);
+    canvas.DrawText(plotWidth - canvas.TextWidth(tables.firstHeading) - 20, 2, tables.firstHeading);
     canvas.SetFont(headingFont);
     canvas.DrawText(plotWidth - canvas.TextWidth(tables.secondHeading) - 12, 22,
                     tables.secondHeading);

@@ -25,7 +25,9 @@ int RecordingCanvas::TextWidth(std::string_view text) {
     return CharacterCount(text) * perCharacter;
 }
 
-int RecordingCanvas::TextHeight(std::string_view) { return PixelHeight(); }
+int RecordingCanvas::TextHeight(std::string_view) {
+    return PixelHeight();
+}
 
 void RecordingCanvas::DrawText(int x, int y, std::string_view text) {
     if (text.empty()) {

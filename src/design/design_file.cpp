@@ -41,8 +41,8 @@ void ReadDesignFile(FileSystem& fs, int handle, DesignRecord& record) {
     // incomplete tail) is read: a huge file opens as fast as a small one.
     const std::uint64_t whole = size / DesignRecord::kSize;
     const std::uint64_t tail = size % DesignRecord::kSize;
-    const std::uint64_t offset = tail != 0 ? whole * DesignRecord::kSize
-                                           : (whole - 1) * DesignRecord::kSize;
+    const std::uint64_t offset =
+        tail != 0 ? whole * DesignRecord::kSize : (whole - 1) * DesignRecord::kSize;
     const std::size_t wanted = tail != 0 ? static_cast<std::size_t>(tail) : DesignRecord::kSize;
     record.Clear();
     std::size_t got = 0;

@@ -92,7 +92,9 @@ using TransferBuffer = DesignBytes<58>;
 // The 61-byte record of the open design, which is also the record of a design file.
 class DesignRecord : public DesignBytes<61> {
 public:
-    std::int16_t DispMode() const { return static_cast<std::int16_t>(Word(layout::kDispModeOffset)); }
+    std::int16_t DispMode() const {
+        return static_cast<std::int16_t>(Word(layout::kDispModeOffset));
+    }
     void SetDispMode(std::int16_t mode) {
         SetWord(layout::kDispModeOffset, static_cast<std::uint16_t>(mode));
     }

@@ -14,7 +14,9 @@ static_assert(LDBL_MANT_DIG == 64,
 
 using Extended = long double;
 
-inline Extended ExtendedLn(Extended value) { return std::log(value); }
+inline Extended ExtendedLn(Extended value) {
+    return std::log(value);
+}
 
 // A finite, non-zero extended value split into its 64-bit significand (top bit set) and the
 // power of two of that top bit, so value = significand * 2^(exponent - 63).

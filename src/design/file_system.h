@@ -16,8 +16,7 @@ public:
     virtual int ReadAt(int handle, std::uint64_t offset, void* data, std::size_t length,
                        std::size_t& got) = 0;
     // Creates a new file beside `target` that no other file has, and gives its path.
-    virtual int CreateTemporary(const std::string& target, std::string& tempPath,
-                                int& handle) = 0;
+    virtual int CreateTemporary(const std::string& target, std::string& tempPath, int& handle) = 0;
     virtual int Write(int handle, const void* data, std::size_t length) = 0;
     virtual int Flush(int handle) = 0;
     virtual int Close(int handle) = 0;

@@ -1,10 +1,12 @@
 #include "gear_math.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace dentelo {
 
-Real48 SpeedDivisor() { return Real48::FromBytes({0x89, 0x1F, 0x85, 0xEB, 0x11, 0x28}); }
+Real48 SpeedDivisor() {
+    return Real48::FromBytes({0x89, 0x1F, 0x85, 0xEB, 0x11, 0x28});
+}
 
 namespace {
 
@@ -53,11 +55,13 @@ std::string ScaledDigits(const Real48& value, int decimals) {
         return "0";
     }
     // 40-bit significands with exponents of at most 126 are exact doubles, and their decimal
-    // expansion ends within 200 places, so this text is exact before the rounding below.
+    // expansion ends within 200 places, so this text is exact before the rounding below. It is
+    // written without the locale, whose decimal point could be anything.
     char buffer[512];
     const double magnitude = value.IsNegative() ? -value.ToDouble() : value.ToDouble();
-    std::snprintf(buffer, sizeof buffer, "%.200f", magnitude);
-    std::string text(buffer);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 200);
+    const std::string text(buffer, written.ptr);
     const std::size_t point = text.find('.');
     std::string digits = text.substr(0, point) + text.substr(point + 1, decimals);
     if (text[point + 1 + decimals] >= '5') {

@@ -33,8 +33,8 @@ public:
         got = 0;
         auto* bytes = static_cast<char*>(data);
         while (got < length) {
-            const ssize_t n = ::pread(handle, bytes + got, length - got,
-                                      static_cast<off_t>(offset + got));
+            const ssize_t n =
+                ::pread(handle, bytes + got, length - got, static_cast<off_t>(offset + got));
             if (n < 0) {
                 if (errno == EINTR) {
                     continue;
@@ -59,8 +59,8 @@ public:
         const mode_t mask = ::umask(0);
         ::umask(mask);
         struct stat info {};
-        const mode_t mode = ::stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777)
-                                                               : (0666 & ~mask);
+        const mode_t mode =
+            ::stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777) : (0666 & ~mask);
         ::fchmod(handle, mode);
         tempPath = pattern;
         return 0;
@@ -87,9 +87,7 @@ public:
     int Rename(const std::string& from, const std::string& to) override {
         return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
     }
-    int Remove(const std::string& path) override {
-        return ::unlink(path.c_str()) == 0 ? 0 : errno;
-    }
+    int Remove(const std::string& path) override { return ::unlink(path.c_str()) == 0 ? 0 : errno; }
 };
 
 } // namespace

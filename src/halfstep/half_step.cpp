@@ -21,9 +21,8 @@ std::string LowLine(const WorkEntry& entry, const std::string& separator) {
 
 std::string StepLine(const Real48& ratio, const WorkEntry& entry, bool last,
                      const std::string& separator) {
-    return "it's  " + FormatFixed(ratio, 4, 2, separator) + "  to CR" +
-           std::to_string(entry.ring) + ", FW" + std::to_string(entry.cog) +
-           (last ? "." : " then");
+    return "it's  " + FormatFixed(ratio, 4, 2, separator) + "  to CR" + std::to_string(entry.ring) +
+           ", FW" + std::to_string(entry.cog) + (last ? "." : " then");
 }
 
 } // namespace

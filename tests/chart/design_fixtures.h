@@ -24,7 +24,9 @@ inline DesignRecord MakeDesign(std::initializer_list<std::uint16_t> rings,
 }
 
 // Rings 52, 42; cogs 13 to 26; wheel 27.0; cadences 60 and 85.
-inline DesignRecord WorkedDesign() { return MakeDesign({52, 42}, {13, 15, 17, 19, 21, 23, 26}); }
+inline DesignRecord WorkedDesign() {
+    return MakeDesign({52, 42}, {13, 15, 17, 19, 21, 23, 26});
+}
 
 constexpr ChartArea kDesignPlotArea{339, 328};
 

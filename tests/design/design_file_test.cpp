@@ -21,8 +21,9 @@ class DesignFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() /
-                ("dentelo-file-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                ("dentelo-file-test-" +
+                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -139,7 +140,9 @@ public:
     int OpenRead(const std::string& path, int& handle) override {
         return HostFileSystem().OpenRead(path, handle);
     }
-    int Size(int handle, std::uint64_t& size) override { return HostFileSystem().Size(handle, size); }
+    int Size(int handle, std::uint64_t& size) override {
+        return HostFileSystem().Size(handle, size);
+    }
     int ReadAt(int handle, std::uint64_t offset, void* data, std::size_t length,
                std::size_t& got) override {
         return HostFileSystem().ReadAt(handle, offset, data, length, got);
@@ -209,10 +212,14 @@ TEST(FileErrorText, MapsOperatingSystemErrors) {
         const char* text;
     };
     const Case cases[] = {
-        {ENOENT, "File not found"},      {ENOTDIR, "Invalid filename"},
-        {ENAMETOOLONG, "Invalid filename"}, {EMFILE, "Too many open files"},
-        {EACCES, "File access denied"},  {EROFS, "File access denied"},
-        {ENXIO, "Invalid drive"},        {ENOSPC, "Disk full"},
+        {ENOENT, "File not found"},
+        {ENOTDIR, "Invalid filename"},
+        {ENAMETOOLONG, "Invalid filename"},
+        {EMFILE, "Too many open files"},
+        {EACCES, "File access denied"},
+        {EROFS, "File access denied"},
+        {ENXIO, "Invalid drive"},
+        {ENOSPC, "Disk full"},
         {EIO, "I/O error 5"},
     };
     for (const auto& c : cases) {

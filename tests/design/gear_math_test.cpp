@@ -132,8 +132,7 @@ TEST(GearMath, FormatFixedRule) {
         {"zero", 0.0L, 4, 1, ".", " 0.0"},
         {"below a half of the last place", 0.04L, 4, 1, ".", " 0.0"},
         {"negative from a damaged file", -27.25L, 5, 1, ".", "-27.3"},
-        {"huge value from a damaged file", 1e30L, 1, 1, ".",
-         "999999999999534741748122124288.0"},
+        {"huge value from a damaged file", 1e30L, 1, 1, ".", "999999999999534741748122124288.0"},
         {"nine carries into a new digit", 9.96L, 4, 1, ".", "10.0"},
         {"the nearest real of 5.5", 5.5L, 5, 1, ".", "  5.5"},
     };

@@ -22,15 +22,15 @@ const DesignRecord kEqualGears = MakeDesign({52, 42}, {13, 14, 15, 16, 17, 19, 2
 
 TEST(HalfStep, EqualGearsFollowTheSelectionSort) {
     const std::vector<std::string> expected = {
-        "From 43.6\" (low) CR2, FW9",     "it's  1.08  to CR2, FW8 then",
-        "it's  1.14  to CR2, FW7 then",   "it's  1.00  to CR1, FW9 then",
-        "it's  1.08  to CR1, FW8 then",   "it's  1.02  to CR2, FW6 then",
-        "it's  1.12  to CR2, FW5 then",   "it's  1.00  to CR1, FW7 then",
-        "it's  1.06  to CR2, FW4 then",   "it's  1.04  to CR1, FW6 then",
-        "it's  1.02  to CR2, FW3 then",   "it's  1.07  to CR2, FW2 then",
-        "it's  1.02  to CR1, FW5 then",   "it's  1.06  to CR2, FW1 then",
-        "it's  1.01  to CR1, FW4 then",   "it's  1.07  to CR1, FW3 then",
-        "it's  1.07  to CR1, FW2 then",   "it's  1.08  to CR1, FW1.",
+        "From 43.6\" (low) CR2, FW9",   "it's  1.08  to CR2, FW8 then",
+        "it's  1.14  to CR2, FW7 then", "it's  1.00  to CR1, FW9 then",
+        "it's  1.08  to CR1, FW8 then", "it's  1.02  to CR2, FW6 then",
+        "it's  1.12  to CR2, FW5 then", "it's  1.00  to CR1, FW7 then",
+        "it's  1.06  to CR2, FW4 then", "it's  1.04  to CR1, FW6 then",
+        "it's  1.02  to CR2, FW3 then", "it's  1.07  to CR2, FW2 then",
+        "it's  1.02  to CR1, FW5 then", "it's  1.06  to CR2, FW1 then",
+        "it's  1.01  to CR1, FW4 then", "it's  1.07  to CR1, FW3 then",
+        "it's  1.07  to CR1, FW2 then", "it's  1.08  to CR1, FW1.",
     };
     EXPECT_EQ(LinesOf(kEqualGears), expected);
 }
@@ -55,14 +55,20 @@ TEST(HalfStep, ShortAndEmptyLists) {
     };
     const Case cases[] = {
         {"all rings excluded", kEqualGears, RingIncludes{{false, false, false}}, {}},
-        {"one gear keeps the low format with a wide number", MakeDesign({52}, {13}), {},
+        {"one gear keeps the low format with a wide number",
+         MakeDesign({52}, {13}),
+         {},
          {"From 108.0\" (low) CR1, FW1"}},
-        {"two gears end in the last format, halfway ratio rounds up", MakeDesign({52}, {16, 18}),
+        {"two gears end in the last format, halfway ratio rounds up",
+         MakeDesign({52}, {16, 18}),
          {},
          {"From 78.0\" (low) CR1, FW2", "it's  1.13  to CR1, FW1."}},
-        {"a ratio of 99 widens its field", MakeDesign({99}, {1, 99}), {},
+        {"a ratio of 99 widens its field",
+         MakeDesign({99}, {1, 99}),
+         {},
          {"From 27.0\" (low) CR1, FW2", "it's  99.00  to CR1, FW1."}},
-        {"an included ring without gears changes nothing", MakeDesign({52}, {16, 18}),
+        {"an included ring without gears changes nothing",
+         MakeDesign({52}, {16, 18}),
          RingIncludes{{true, true, true}},
          {"From 78.0\" (low) CR1, FW2", "it's  1.13  to CR1, FW1."}},
     };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "chart/chart_layout.h"
+#include "chart/chart_tables.h"
+#include "design/design_transfer.h"
+#include "halfstep/half_step.h"
+#include "report_options.h"
+
+#include <string>
+#include <vector>
+
+namespace dentelo {
+
+// What the program shows after opening a design file and running one update cycle.
+struct DesignReport {
+    DesignRecord record; // as read from the file
+    DisplayOption mode = DisplayOption::Gears;
+    int ringCount = 0;
+    int cogCount = 0;
+    LayoutOutcome outcome;
+    ChartTables tables;
+    std::vector<std::string> halfStepLines;
+};
+
+// Reads the design file as Open does and lays it out. Throws UserError with the program's error
+// text when the file cannot be opened or read.
+DesignReport MakeDesignReport(const ReportOptions& options);
+
+// The record's own display option: speeds for 1, gears otherwise (also for no selection).
+DisplayOption FileDisplayOption(const DesignRecord& record);
+
+std::string TextReport(const DesignReport& report);
+std::string JsonReport(const DesignReport& report);
+
+} // namespace dentelo

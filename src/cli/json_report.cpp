@@ -1,0 +1,124 @@
+#include "design/gear_math.h"
+#include "design/windows1252.h"
+#include "design_report.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace dentelo {
+
+namespace {
+
+std::string Quoted(const std::string& utf8) {
+    std::string out = "\"";
+    for (unsigned char c : utf8) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                out += escaped;
+            } else {
+                out.push_back(static_cast<char>(c));
+            }
+        }
+    }
+    // C1 controls decoded from the code page's undefined bytes are valid JSON as they are.
+    return out + "\"";
+}
+
+// The shortest text that reads back as the same double, with a full stop whatever the locale.
+std::string Number(const Real48& value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.ToDouble());
+    return std::string(buffer, result.ptr);
+}
+
+template <typename Range, typename Item> std::string Array(const Range& range, Item item) {
+    std::string out = "[";
+    bool first = true;
+    for (const auto& element : range) {
+        if (!first) {
+            out += ", ";
+        }
+        first = false;
+        out += item(element);
+    }
+    return out + "]";
+}
+
+} // namespace
+
+std::string JsonReport(const DesignReport& report) {
+    const DesignRecord& r = report.record;
+    const auto integer = [](int value) { return std::to_string(value); };
+    std::string out = "{\n";
+    const auto field = [&out](const char* key, const std::string& value, bool last = false) {
+        out += "  \"";
+        out += key;
+        out += "\": ";
+        out += value;
+        out += last ? "\n" : ",\n";
+    };
+    const int rings[] = {r.Ring(1), r.Ring(2), r.Ring(3)};
+    int cogs[9];
+    for (int j = 0; j < 9; ++j) {
+        cogs[j] = r.Cog(j + 1);
+    }
+    field("description", Quoted(Windows1252ToUtf8(r.Desc())));
+    field("rings", Array(rings, integer));
+    field("cogs", Array(cogs, integer));
+    field("wheel_diameter", Number(r.WheelDia()));
+    field("wheel_bytes", Quoted(r.WheelDia().Hex()));
+    field("low_cadence", integer(r.LoCade()));
+    field("high_cadence", integer(r.HiCade()));
+    field("display_mode", integer(r.DispMode()));
+    field("half_step_on_top", integer(r.HSOnTop()));
+    field("ring_count", integer(report.ringCount));
+    field("cog_count", integer(report.cogCount));
+    field("gear_difference", integer(report.outcome.gearDifference));
+    field("half_step_enabled", report.outcome.halfStepEnabled ? "true" : "false");
+    field("complete", report.outcome.complete ? "true" : "false");
+    const std::string headings[] = {report.tables.firstHeading, report.tables.secondHeading};
+    field("headings", Array(headings, Quoted));
+
+    std::string cells = "[";
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 9; ++j) {
+            const ChartCell& cell = report.tables.cells[i][j];
+            cells += (i == 0 && j == 0) ? "\n    " : ",\n    ";
+            cells += "{\"ring\": " + integer(i + 1) + ", \"cog\": " + integer(j + 1) +
+                     ", \"x\": " + integer(cell.x) + ", \"y\": " + integer(cell.y) +
+                     ", \"label\": " + Quoted(cell.label) + ", \"ratio\": " + Quoted(cell.ratio) +
+                     "}";
+        }
+    }
+    field("cells", cells + "\n  ]");
+
+    std::string sizes = "[";
+    for (int i = 0; i < 3; ++i) {
+        sizes += i == 0 ? "\n    " : ",\n    ";
+        sizes += Array(report.tables.gearSizes[i],
+                       [](const Real48& size) { return Quoted(size.Hex()); });
+    }
+    field("gear_sizes", sizes + "\n  ]");
+    field("half_step", Array(report.halfStepLines, Quoted), true);
+    return out + "}\n";
+}
+
+} // namespace dentelo

@@ -1,0 +1,34 @@
+#include "design/user_error.h"
+#include "design_report.h"
+#include "report_options.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    using namespace dentelo;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto options = ParseReportOptions(arguments);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", kReportUsage);
+        return 2;
+    }
+    try {
+        const DesignReport report = MakeDesignReport(*options);
+        if (!options->pdfPath.empty()) {
+            std::fprintf(stderr, "dentelo-report: PDF output is not available in this build.\n");
+            return 1;
+        }
+        const std::string text = options->json ? JsonReport(report) : TextReport(report);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    } catch (const UserError& error) {
+        std::fprintf(stderr, "%s.\n", error.what());
+        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s.\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "chart/chart_layout.h"
+#include "halfstep/half_step.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dentelo {
+
+struct ReportOptions {
+    std::optional<DisplayOption> mode; // the file's own option when absent
+    ChartArea area{339, 328};
+    RingIncludes includes{{true, true, false}};
+    bool json = false;
+    std::string pdfPath; // empty: no PDF
+    std::string designPath;
+};
+
+inline constexpr const char* kReportUsage =
+    "usage: dentelo-report [--mode gears|speeds] [--area WxH | --print] [--include LIST] "
+    "[--json] [--pdf OUT.pdf] FILE.dgn";
+
+// Empty when the arguments are not a valid command line.
+std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& arguments);
+
+} // namespace dentelo

@@ -1,0 +1,82 @@
+#include "design/gear_math.h"
+#include "design/windows1252.h"
+#include "design_report.h"
+
+namespace dentelo {
+
+namespace {
+
+std::string Joined(const std::uint16_t* values, int count) {
+    std::string out;
+    for (int k = 0; k < count; ++k) {
+        out += (k == 0 ? "" : ", ") + std::to_string(values[k]);
+    }
+    return out;
+}
+
+// Pads to a width counted in characters, so the middle dots line up with plain text.
+std::string Padded(const std::string& utf8, std::size_t width) {
+    std::size_t length = 0;
+    for (unsigned char c : utf8) {
+        length += (c & 0xC0) != 0x80;
+    }
+    return length >= width ? utf8 + " " : utf8 + std::string(width - length, ' ');
+}
+
+} // namespace
+
+std::string TextReport(const DesignReport& report) {
+    const DesignRecord& r = report.record;
+    std::uint16_t rings[3];
+    std::uint16_t cogs[9];
+    for (int i = 0; i < 3; ++i) {
+        rings[i] = r.Ring(i + 1);
+    }
+    for (int j = 0; j < 9; ++j) {
+        cogs[j] = r.Cog(j + 1);
+    }
+    std::string out;
+    out += "Description:     " + Windows1252ToUtf8(r.Desc()) + "\n";
+    out += "Chain rings:     " + Joined(rings, 3) + "\n";
+    out += "Free wheel:      " + Joined(cogs, 9) + "\n";
+    out += "Wheel diameter:  " + FormatFixed(r.WheelDia(), 1, 1, ".") + " in\n";
+    out += "Cadences:        " + std::to_string(r.LoCade()) + " and " + std::to_string(r.HiCade()) +
+           " rpm\n";
+    out += "Display:         " +
+           std::string(report.mode == DisplayOption::Speeds ? "Speeds" : "Gears") + "\n";
+    out += "Gear difference: " + std::to_string(report.outcome.gearDifference) + "\n";
+    out += "Rings and cogs:  " + std::to_string(report.ringCount) + " and " +
+           std::to_string(report.cogCount) + "\n\n";
+
+    if (!report.outcome.complete) {
+        out += "No chart: the design needs a chain ring, a cog and a wheel diameter above 0.\n";
+        return out;
+    }
+    const std::size_t column = report.mode == DisplayOption::Speeds ? 18 : 10;
+    out += report.tables.firstHeading + "\n";
+    out += Padded("", 10);
+    for (int i = 1; i <= report.ringCount; ++i) {
+        out += Padded("CR" + std::to_string(i) + " (" + std::to_string(r.Ring(i)) + ")", column);
+    }
+    if (!report.tables.secondHeading.empty()) {
+        out += report.tables.secondHeading;
+    }
+    out += "\n";
+    for (int j = 1; j <= report.cogCount; ++j) {
+        out += Padded("FW" + std::to_string(j) + " (" + std::to_string(r.Cog(j)) + ")", 10);
+        for (int i = 1; i <= report.ringCount; ++i) {
+            out += Padded(report.tables.cells[i - 1][j - 1].label, column);
+        }
+        out += report.tables.cells[0][j - 1].ratio + "\n";
+    }
+    out += "\nHalf-step list:\n";
+    for (const auto& line : report.halfStepLines) {
+        out += "  " + line + "\n";
+    }
+    if (report.halfStepLines.empty()) {
+        out += "  (empty)\n";
+    }
+    return out;
+}
+
+} // namespace dentelo

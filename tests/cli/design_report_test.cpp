@@ -1,0 +1,153 @@
+#include "cli/design_report.h"
+#include "design/design_transfer.h"
+#include "design/user_error.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace dentelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DesignReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("dentelo-report-test-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = (m_dir / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    static std::string Example(const char* name) {
+        return std::string(DENTELO_EXAMPLES_DIR) + "/" + name;
+    }
+
+    // Runs the tool with its output in files and gives its exit code.
+    int Run(const std::string& arguments, std::string* out = nullptr, std::string* err = nullptr) {
+        const std::string outPath = (m_dir / "out.txt").string();
+        const std::string errPath = (m_dir / "err.txt").string();
+        const std::string command = std::string("LC_ALL=de_DE.UTF-8 '") + DENTELO_REPORT_TOOL +
+                                    "' " + arguments + " >'" + outPath + "' 2>'" + errPath + "'";
+        const int status = std::system(command.c_str());
+        const auto slurp = [](const std::string& path) {
+            std::ifstream in(path, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        if (out) {
+            *out = slurp(outPath);
+        }
+        if (err) {
+            *err = slurp(errPath);
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(DesignReportTest, JsonHasEveryKeyInOrder) {
+    std::string out;
+    ASSERT_EQ(Run("--json '" + Example("worked-example.dgn") + "'", &out), 0);
+    const char* keys[] = {"description",       "rings",       "cogs",         "wheel_diameter",
+                          "wheel_bytes",       "low_cadence", "high_cadence", "display_mode",
+                          "half_step_on_top",  "ring_count",  "cog_count",    "gear_difference",
+                          "half_step_enabled", "complete",    "headings",     "cells",
+                          "gear_sizes",        "half_step"};
+    std::size_t at = 0;
+    for (const char* key : keys) {
+        SCOPED_TRACE(key);
+        const std::size_t found = out.find("\"" + std::string(key) + "\": ", at);
+        ASSERT_NE(found, std::string::npos);
+        at = found;
+    }
+    EXPECT_NE(out.find("\"wheel_diameter\": 27,"), std::string::npos);
+    EXPECT_NE(out.find("\"wheel_bytes\": \"850000000058\""), std::string::npos);
+    EXPECT_NE(out.find("\"gear_difference\": 23,"), std::string::npos);
+    EXPECT_NE(out.find("{\"ring\": 1, \"cog\": 2, \"x\": 6, \"y\": 56, \"label\": \"\u00B7\u00B7 "
+                       "93.6\", \"ratio\": \"1.15\"}"),
+              std::string::npos);
+    EXPECT_NE(out.find("{\"ring\": 3, \"cog\": 9, \"x\": 0, \"y\": 0, \"label\": \"\", "
+                       "\"ratio\": \"\"}"),
+              std::string::npos);
+    EXPECT_NE(out.find("[\"870000000058\", "), std::string::npos); // 108.0
+    EXPECT_NE(out.find("\"From 43.6\\\" (low) CR2, FW7\""), std::string::npos);
+}
+
+TEST_F(DesignReportTest, SpeedsForPrintFromTheCommandLine) {
+    std::string out;
+    ASSERT_EQ(Run("--json --print --mode speeds '" + Example("worked-example.dgn") + "'", &out), 0);
+    EXPECT_NE(out.find("\"headings\": [\"Speed (mph)\", \"\"]"), std::string::npos);
+    EXPECT_NE(out.find("\"x\": 126, \"y\": 330, \"label\": \"\u00B7\u00B7 7.8 to 11.0\""),
+              std::string::npos);
+}
+
+TEST_F(DesignReportTest, FileErrorsAndUsage) {
+    DesignRecord record;
+    ResetDesignRecord(record);
+    const std::string oneRecord(record.Bytes().begin(), record.Bytes().end());
+    struct Case {
+        const char* name;
+        std::string arguments;
+        int code;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"missing file", "'" + (m_dir / "none.dgn").string() + "'", 1, "File not found.\n"},
+        {"file ending inside a record",
+         "'" + Write("tail.dgn", oneRecord + oneRecord.substr(0, 39)) + "'", 1,
+         "Read beyond end of file.\n"},
+        {"a folder is no design file", "'" + m_dir.string() + "'", 1, "Invalid filename.\n"},
+        {"unknown option", "--fast x.dgn", 2, nullptr},
+        {"no file", "--json", 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string out;
+        std::string err;
+        EXPECT_EQ(Run(c.arguments, &out, &err), c.code);
+        EXPECT_TRUE(out.empty());
+        if (c.error) {
+            EXPECT_EQ(err, c.error);
+        } else {
+            EXPECT_EQ(err.rfind("usage: dentelo-report", 0), 0u);
+        }
+    }
+}
+
+TEST_F(DesignReportTest, EmptyFileIsTheNewDesign) {
+    ReportOptions options;
+    options.designPath = Write("empty.dgn", "");
+    const DesignReport report = MakeDesignReport(options);
+    EXPECT_EQ(report.record.WheelDia().Hex(), "850000000058");
+    EXPECT_FALSE(report.outcome.complete);
+    EXPECT_TRUE(report.halfStepLines.empty());
+}
+
+TEST_F(DesignReportTest, FileModeDecidesUnlessGiven) {
+    ReportOptions options;
+    options.designPath = Example("compact-speeds.dgn");
+    EXPECT_EQ(MakeDesignReport(options).mode, DisplayOption::Speeds);
+    options.mode = DisplayOption::Gears;
+    EXPECT_EQ(MakeDesignReport(options).tables.firstHeading, "Gear Sizes (in)");
+
+    DesignRecord record;
+    ResetDesignRecord(record);
+    record.SetDispMode(-1);
+    EXPECT_EQ(FileDisplayOption(record), DisplayOption::Gears);
+}
+
+} // namespace
+} // namespace dentelo

@@ -1,0 +1,74 @@
+#include "cli/report_options.h"
+
+#include <gtest/gtest.h>
+
+namespace dentelo {
+namespace {
+
+TEST(ReportOptions, ValidCommandLines) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        ChartArea area;
+        std::array<bool, 3> includes;
+        bool json;
+    };
+    const Case cases[] = {
+        {"file only takes the defaults", {"a.dgn"}, {339, 328}, {true, true, false}, false},
+        {"print area", {"--print", "a.dgn"}, {360, 360}, {true, true, false}, false},
+        {"own area and json",
+         {"--area", "400x300", "--json", "a.dgn"},
+         {400, 300},
+         {true, true, false},
+         true},
+        {"include the third ring only",
+         {"--include", "3", "a.dgn"},
+         {339, 328},
+         {false, false, true},
+         false},
+        {"empty include list includes none",
+         {"--include", "", "a.dgn"},
+         {339, 328},
+         {false, false, false},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto options = ParseReportOptions(c.arguments);
+        ASSERT_TRUE(options.has_value());
+        EXPECT_EQ(options->area.width, c.area.width);
+        EXPECT_EQ(options->area.height, c.area.height);
+        EXPECT_EQ(options->includes.ring, c.includes);
+        EXPECT_EQ(options->json, c.json);
+        EXPECT_EQ(options->designPath, "a.dgn");
+    }
+    EXPECT_EQ(ParseReportOptions({"--mode", "speeds", "a.dgn"})->mode, DisplayOption::Speeds);
+    EXPECT_FALSE(ParseReportOptions({"a.dgn"})->mode.has_value());
+}
+
+TEST(ReportOptions, WrongCommandLines) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--json"},
+        {"a.dgn", "b.dgn"},
+        {"--mode", "fast", "a.dgn"},
+        {"--area", "339", "a.dgn"},
+        {"--area", "-3x5", "a.dgn"},
+        {"--area", "10x10", "--print", "a.dgn"},
+        {"--include", "4", "a.dgn"},
+        {"--include", "1,", "a.dgn"},
+        {"--verbose", "a.dgn"},
+        {"a.dgn", "--mode"},
+    };
+    for (const auto& arguments : cases) {
+        std::string line;
+        for (const auto& a : arguments) {
+            line += "[" + a + "]";
+        }
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(ParseReportOptions(arguments).has_value());
+    }
+}
+
+} // namespace
+} // namespace dentelo
