@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace dentelo {
 
@@ -26,6 +27,47 @@ struct ExtendedParts {
     int exponent = 0;
 };
 
+#if defined(__x86_64__) || defined(__i386__)
+// The x87 format is read and written as its bytes: the 64-bit significand with an explicit top
+// bit, then 15 bits of exponent biased by 16383 and the sign. This is exact and much faster than
+// frexp and ldexp, which the update cycle would otherwise call a few hundred times.
+inline ExtendedParts DecomposeExtended(Extended value) {
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &value, sizeof bytes);
+    ExtendedParts parts;
+    std::memcpy(&parts.significand, bytes, 8);
+    const unsigned top = static_cast<unsigned>(bytes[8] | (bytes[9] << 8));
+    parts.negative = (top & 0x8000) != 0;
+    parts.exponent = static_cast<int>(top & 0x7FFF) - 16383;
+    if ((top & 0x7FFF) == 0 && parts.significand != 0) {
+        // A subnormal: normalise it so the top bit is set.
+        int shift = 0;
+        while ((parts.significand >> 63) == 0) {
+            parts.significand <<= 1;
+            ++shift;
+        }
+        parts.exponent = -16382 - shift;
+    }
+    return parts;
+}
+
+inline Extended ComposeExtended(const ExtendedParts& parts) {
+    if (parts.exponent < -16382 || parts.exponent > 16383) {
+        const Extended magnitude =
+            std::ldexp(static_cast<Extended>(parts.significand), parts.exponent - 63);
+        return parts.negative ? -magnitude : magnitude;
+    }
+    unsigned char bytes[sizeof(Extended)] = {};
+    std::memcpy(bytes, &parts.significand, 8);
+    const unsigned top =
+        static_cast<unsigned>(parts.exponent + 16383) | (parts.negative ? 0x8000u : 0u);
+    bytes[8] = static_cast<unsigned char>(top & 0xFF);
+    bytes[9] = static_cast<unsigned char>(top >> 8);
+    Extended value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+#else
 inline ExtendedParts DecomposeExtended(Extended value) {
     ExtendedParts parts;
     parts.negative = std::signbit(value);
@@ -41,5 +83,6 @@ inline Extended ComposeExtended(const ExtendedParts& parts) {
         std::ldexp(static_cast<Extended>(parts.significand), parts.exponent - 63);
     return parts.negative ? -magnitude : magnitude;
 }
+#endif
 
 } // namespace dentelo

@@ -1,6 +1,7 @@
 #include "real48.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace dentelo {
 
@@ -85,9 +86,15 @@ double Real48::ToDouble() const {
     if (IsZero()) {
         return 0.0;
     }
-    const double magnitude =
-        std::ldexp(static_cast<double>(Significand()), m_bytes[0] - kBias - 39);
-    return IsNegative() ? -magnitude : magnitude;
+    // Every 48-bit real is a normal double: the fraction moves to the top of the double's 52
+    // bits and the exponent is rebiased.
+    const std::uint64_t fraction = Significand() & (kFortyBits / 2 - 1);
+    const std::uint64_t exponent = static_cast<std::uint64_t>(m_bytes[0] - kBias + 1023);
+    const std::uint64_t bits =
+        (static_cast<std::uint64_t>(IsNegative()) << 63) | (exponent << 52) | (fraction << 13);
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 std::string Real48::Hex() const {
@@ -108,8 +115,13 @@ bool operator==(const Real48& a, const Real48& b) {
     return a.m_bytes == b.m_bytes;
 }
 
-bool operator<(const Real48& a, const Real48& b) {
-    return a.ToDouble() < b.ToDouble();
+std::int64_t Real48::OrderKey() const {
+    if (IsZero()) {
+        return 0;
+    }
+    const auto key = static_cast<std::int64_t>((static_cast<std::uint64_t>(m_bytes[0]) << 39) |
+                                               (Significand() & (kFortyBits / 2 - 1)));
+    return IsNegative() ? -key : key;
 }
 
 } // namespace dentelo

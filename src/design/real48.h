@@ -34,7 +34,10 @@ public:
     std::string Hex() const;
 
     friend bool operator==(const Real48& a, const Real48& b);
-    friend bool operator<(const Real48& a, const Real48& b);
+    // An integer that orders like the values, for sorting without converting.
+    std::int64_t OrderKey() const;
+
+    friend bool operator<(const Real48& a, const Real48& b) { return a.OrderKey() < b.OrderKey(); }
     friend bool operator>(const Real48& a, const Real48& b) { return b < a; }
 
 private:

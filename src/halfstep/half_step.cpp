@@ -10,6 +10,7 @@ namespace {
 
 struct WorkEntry {
     Real48 size;
+    std::int64_t order = 0;
     int cog = 0;
     int ring = 0;
 };
@@ -36,7 +37,7 @@ std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
         for (int c = 0; c < 9; ++c) {
             const Real48& size = gearSizes[r][c];
             if (includes.ring[r] && size > zero) {
-                work[r * 9 + c] = WorkEntry{size, c + 1, r + 1};
+                work[r * 9 + c] = WorkEntry{size, size.OrderKey(), c + 1, r + 1};
             }
         }
     }
@@ -45,7 +46,7 @@ std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
     for (int i = 0; i < 26; ++i) {
         int best = i;
         for (int j = i + 1; j < 27; ++j) {
-            if (work[j].size < work[best].size) {
+            if (work[j].order < work[best].order) {
                 best = j;
             }
         }
