@@ -32,31 +32,35 @@ void Extremes(Entry entry, int count, std::uint16_t& largest, std::uint16_t& sma
     }
 }
 
-// The digits of round(|value| * 10^decimals), halves away from zero, as a decimal integer
-// text. The common case is done in 64-bit integers; very large or very small magnitudes, which
-// only damaged files give, go through the exact decimal expansion of the double.
-std::string ScaledDigits(const Real48& value, int decimals) {
+// round(|value| * 10^decimals) with halves away from zero, in 64-bit integers; false for the
+// very large magnitudes that only damaged files give.
+bool ScaledInteger(const Real48& value, int decimals, std::uint64_t& scaled) {
+    if (value.IsZero()) {
+        scaled = 0;
+        return true;
+    }
     std::uint64_t power = 1;
     for (int i = 0; i < decimals; ++i) {
         power *= 10;
     }
-    const std::uint64_t significand = value.Significand();
     const int shift = value.BiasedExponent() - 129 - 39;
-    if (shift < 0 && shift > -64 && decimals <= 4) {
-        const std::uint64_t scaled = significand * power;
-        const int drop = -shift;
-        std::uint64_t whole = scaled >> drop;
-        if ((scaled >> (drop - 1)) & 1) {
-            ++whole;
-        }
-        return std::to_string(whole);
+    if (shift >= 0 || decimals > 4) {
+        return false;
     }
     if (shift <= -64) {
-        return "0";
+        scaled = 0; // below 2^-24, far under half of the last shown place
+        return true;
     }
-    // 40-bit significands with exponents of at most 126 are exact doubles, and their decimal
-    // expansion ends within 200 places, so this text is exact before the rounding below. It is
-    // written without the locale, whose decimal point could be anything.
+    const std::uint64_t product = value.Significand() * power;
+    const int drop = -shift;
+    scaled = (product >> drop) + ((product >> (drop - 1)) & 1);
+    return true;
+}
+
+// The same digits through the exact decimal expansion of the double: 40-bit significands with
+// exponents of at most 126 are exact doubles whose expansion ends within 200 places. It is
+// written without the locale, whose decimal point could be anything.
+std::string ScaledDigitsSlowly(const Real48& value, int decimals) {
     char buffer[512];
     const double magnitude = value.IsNegative() ? -value.ToDouble() : value.ToDouble();
     const auto written =
@@ -77,6 +81,14 @@ std::string ScaledDigits(const Real48& value, int decimals) {
     }
     const std::size_t first = digits.find_first_not_of('0');
     return first == std::string::npos ? "0" : digits.substr(first);
+}
+
+int CharacterCount(std::string_view utf8) {
+    int count = 0;
+    for (unsigned char c : utf8) {
+        count += (c & 0xC0) != 0x80;
+    }
+    return count;
 }
 
 } // namespace
@@ -114,30 +126,45 @@ Real48 Speed(const Real48& gear, std::uint8_t cadence) {
     return Real48::FromExtended(product / SpeedDivisor().ToExtended());
 }
 
+void AppendFixed(std::string& out, const Real48& value, int width, int decimals,
+                 std::string_view decimalSeparator) {
+    char fast[24];
+    std::string slow;
+    std::string_view digits;
+    std::uint64_t scaled = 0;
+    if (ScaledInteger(value, decimals, scaled)) {
+        const auto written = std::to_chars(fast, fast + sizeof fast, scaled);
+        digits = std::string_view(fast, static_cast<std::size_t>(written.ptr - fast));
+    } else {
+        slow = ScaledDigitsSlowly(value, decimals);
+        digits = slow;
+    }
+    const bool negative = value.IsNegative() && digits != "0";
+    const int digitCount = static_cast<int>(digits.size());
+    const int leadingZeros = digitCount <= decimals ? decimals + 1 - digitCount : 0;
+    // The width counts characters, and a separator may take more than one byte in UTF-8.
+    const int length = (negative ? 1 : 0) + leadingZeros + digitCount +
+                       (decimals > 0 ? CharacterCount(decimalSeparator) : 0);
+    if (length < width) {
+        out.append(static_cast<std::size_t>(width - length), ' ');
+    }
+    if (negative) {
+        out.push_back('-');
+    }
+    std::string all(static_cast<std::size_t>(leadingZeros), '0');
+    all.append(digits);
+    const std::size_t wholeLength = all.size() - static_cast<std::size_t>(decimals);
+    out.append(all, 0, wholeLength);
+    if (decimals > 0) {
+        out.append(decimalSeparator);
+        out.append(all, wholeLength, std::string::npos);
+    }
+}
+
 std::string FormatFixed(const Real48& value, int width, int decimals,
                         std::string_view decimalSeparator) {
-    std::string digits = value.IsZero() ? std::string("0") : ScaledDigits(value, decimals);
-    if (static_cast<int>(digits.size()) <= decimals) {
-        digits.insert(0, static_cast<std::size_t>(decimals + 1) - digits.size(), '0');
-    }
     std::string text;
-    if (value.IsNegative() && digits.find_first_not_of('0') != std::string::npos) {
-        text.push_back('-');
-    }
-    const std::size_t wholeLength = digits.size() - static_cast<std::size_t>(decimals);
-    text.append(digits, 0, wholeLength);
-    if (decimals > 0) {
-        text.append(decimalSeparator);
-        text.append(digits, wholeLength, std::string::npos);
-    }
-    // The width counts characters, and a separator may take more than one byte in UTF-8.
-    int length = 0;
-    for (unsigned char c : text) {
-        length += (c & 0xC0) != 0x80;
-    }
-    if (length < width) {
-        text.insert(0, static_cast<std::size_t>(width - length), ' ');
-    }
+    AppendFixed(text, value, width, decimals, decimalSeparator);
     return text;
 }
 
@@ -151,8 +178,11 @@ std::string StepRatioText(const Real48& ratio, std::string_view decimalSeparator
 
 std::string SpeedRangeText(const Real48& lowSpeed, const Real48& highSpeed,
                            std::string_view decimalSeparator) {
-    return FormatFixed(lowSpeed, 4, 1, decimalSeparator) + " to " +
-           FormatFixed(highSpeed, 4, 1, decimalSeparator);
+    std::string text;
+    AppendFixed(text, lowSpeed, 4, 1, decimalSeparator);
+    text.append(" to ");
+    AppendFixed(text, highSpeed, 4, 1, decimalSeparator);
+    return text;
 }
 
 } // namespace dentelo

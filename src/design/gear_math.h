@@ -36,6 +36,8 @@ Real48 Speed(const Real48& gear, std::uint8_t cadence);
 // padded on the left with blanks to `width`; a longer text is written whole.
 std::string FormatFixed(const Real48& value, int width, int decimals,
                         std::string_view decimalSeparator);
+void AppendFixed(std::string& out, const Real48& value, int width, int decimals,
+                 std::string_view decimalSeparator);
 
 std::string GearSizeText(const Real48& gear, std::string_view decimalSeparator);
 std::string StepRatioText(const Real48& ratio, std::string_view decimalSeparator);

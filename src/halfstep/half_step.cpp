@@ -15,15 +15,33 @@ struct WorkEntry {
     int ring = 0;
 };
 
+void AppendRingAndCog(std::string& line, const WorkEntry& entry) {
+    line.append("CR");
+    line.push_back(static_cast<char>('0' + entry.ring));
+    line.append(", FW");
+    line.push_back(static_cast<char>('0' + entry.cog));
+}
+
 std::string LowLine(const WorkEntry& entry, const std::string& separator) {
-    return "From " + FormatFixed(entry.size, 4, 1, separator) + "\" (low) CR" +
-           std::to_string(entry.ring) + ", FW" + std::to_string(entry.cog);
+    std::string line;
+    line.reserve(32);
+    line.append("From ");
+    AppendFixed(line, entry.size, 4, 1, separator);
+    line.append("\" (low) ");
+    AppendRingAndCog(line, entry);
+    return line;
 }
 
 std::string StepLine(const Real48& ratio, const WorkEntry& entry, bool last,
                      const std::string& separator) {
-    return "it's  " + FormatFixed(ratio, 4, 2, separator) + "  to CR" + std::to_string(entry.ring) +
-           ", FW" + std::to_string(entry.cog) + (last ? "." : " then");
+    std::string line;
+    line.reserve(32);
+    line.append("it's  ");
+    AppendFixed(line, ratio, 4, 2, separator);
+    line.append("  to ");
+    AppendRingAndCog(line, entry);
+    line.append(last ? "." : " then");
+    return line;
 }
 
 } // namespace
