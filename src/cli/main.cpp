@@ -1,6 +1,9 @@
 #include "design/user_error.h"
 #include "design_report.h"
 #include "report_options.h"
+#ifdef DENTELO_PDF_REPORT
+#include "pdf_report.h"
+#endif
 
 #include <cstdio>
 #include <exception>
@@ -18,8 +21,18 @@ int main(int argc, char** argv) {
     try {
         const DesignReport report = MakeDesignReport(*options);
         if (!options->pdfPath.empty()) {
+#ifdef DENTELO_PDF_REPORT
+            std::string error;
+            const int status = WritePdfReport(options->pdfPath, report.record, report.mode,
+                                              options->includes, error);
+            if (status != 0) {
+                std::fprintf(stderr, "%s.\n", error.c_str());
+            }
+            return status;
+#else
             std::fprintf(stderr, "dentelo-report: PDF output is not available in this build.\n");
             return 1;
+#endif
         }
         const std::string text = options->json ? JsonReport(report) : TextReport(report);
         std::fwrite(text.data(), 1, text.size(), stdout);

@@ -1,0 +1,155 @@
+#include "pdf_report.h"
+
+#include "app/canvas/painter_canvas.h"
+#include "app/printing/sheet_printing.h"
+#include "design/design_transfer.h"
+#include "design/user_error.h"
+#include "print/design_sheet.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <optional>
+
+namespace dentelo {
+
+namespace {
+
+// Margins of a sixth of an inch: a whole number of points, so the printable area starts at
+// dot (50, 50) of the page.
+constexpr qreal kMarginPoints = 12.0;
+
+// The sheet as the Print command gathers it after its print layout and half-step refresh.
+DesignSheet SheetOfRecord(const DesignRecord& record, DisplayOption mode,
+                          const RingIncludes& includes) {
+    DesignState state;
+    state.record = record;
+    bool keptStayOnTop = false;
+    RecordToBuffer(state, keptStayOnTop);
+    DesignSheet sheet = SheetOfBuffer(state.buffer);
+    const LayoutOutcome outcome = LayOutChart(record, mode, kPrintArea, ".", sheet.tables);
+    sheet.gearDiffText = std::to_string(outcome.gearDifference);
+    sheet.displayItem = mode == DisplayOption::Gears ? 0 : 1;
+    sheet.halfStepLines = ComputeHalfStepLines(sheet.tables.gearSizes, includes, ".");
+    return sheet;
+}
+
+// Qt's notes about the session (no runtime directory, the locale) are not the tool's output.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    }
+}
+
+class QuietQt {
+public:
+    QuietQt() : m_previous(qInstallMessageHandler(QuietMessages)) {}
+    ~QuietQt() { qInstallMessageHandler(m_previous); }
+
+private:
+    QtMessageHandler m_previous;
+};
+
+// A GUI application for the call when the process has none; the tool's own number output
+// keeps the locale it had.
+class OffscreenApplication {
+public:
+    OffscreenApplication() {
+        if (QCoreApplication::instance() != nullptr) {
+            return;
+        }
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        const std::string savedLocale = std::setlocale(LC_ALL, nullptr);
+        m_application.emplace(m_argc, m_argv);
+        std::setlocale(LC_ALL, savedLocale.c_str());
+    }
+    bool HasGui() const { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()); }
+
+private:
+    int m_argc = 1;
+    char m_name[16] = "dentelo-report";
+    char* m_argv[2] = {m_name, nullptr};
+    std::optional<QGuiApplication> m_application;
+};
+
+// A PDF is whole when its last end-of-file marker made it to the disk.
+bool IsCompletePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 8) {
+        return false;
+    }
+    if (file.read(5) != "%PDF-") {
+        return false;
+    }
+    const qint64 tail = std::min<qint64>(file.size(), 64);
+    file.seek(file.size() - tail);
+    return file.read(tail).contains("%%EOF");
+}
+
+void WritePdf(const std::string& outPath, const DesignSheet& sheet) {
+    const QString target = QString::fromStdString(outPath);
+    const QFileInfo targetInfo(target);
+    QTemporaryFile temporary(
+        targetInfo.absoluteDir().filePath("." + targetInfo.fileName() + ".XXXXXX"));
+    if (!temporary.open()) {
+        throw UserError("Cannot create file " + outPath);
+    }
+    // Read as the PDF it becomes, not as a private scratch file.
+    temporary.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                             QFile::ReadOther);
+    const QString temporaryPath = temporary.fileName();
+    temporary.close();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(temporaryPath);
+    printer.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+        QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints), QPageLayout::Point));
+    PrintDesignSheet(printer, sheet);
+
+    if (!IsCompletePdf(temporaryPath)) {
+        throw UserError("Cannot write file " + outPath);
+    }
+    const QByteArray from = QFile::encodeName(temporaryPath);
+    const QByteArray to = QFile::encodeName(target);
+    if (std::rename(from.constData(), to.constData()) != 0) {
+        throw UserError(FileErrorText(errno));
+    }
+    temporary.setAutoRemove(false);
+}
+
+} // namespace
+
+int WritePdfReport(const std::string& outPath, const DesignRecord& record, DisplayOption mode,
+                   const RingIncludes& includes, std::string& error) {
+    const QuietQt quiet;
+    const OffscreenApplication application;
+    if (!application.HasGui()) {
+        error = "PDF output needs a graphical Qt application";
+        return 1;
+    }
+    InstallFontSubstitutions();
+    try {
+        WritePdf(outPath, SheetOfRecord(record, mode, includes));
+        return 0;
+    } catch (const UserError& failure) {
+        error = failure.what();
+        return 1;
+    }
+}
+
+} // namespace dentelo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "chart/chart_layout.h"
+#include "design/design_record.h"
+#include "halfstep/half_step.h"
+
+#include <string>
+
+namespace dentelo {
+
+// Prints the design sheet of `record` to the PDF file `outPath` at 300 dots per inch on a US
+// Letter page, as the Print command draws it, with the chart laid out for print in `mode` and
+// the half-step list of the included rings. Needs no display: without a Qt application it
+// makes an offscreen one for the call. An existing file is replaced only by a complete PDF.
+// Returns 0, or 1 with the error's text (without a final full stop) in `error`.
+int WritePdfReport(const std::string& outPath, const DesignRecord& record, DisplayOption mode,
+                   const RingIncludes& includes, std::string& error);
+
+} // namespace dentelo
