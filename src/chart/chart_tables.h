@@ -20,8 +20,9 @@ struct ChartCell {
 // What the last complete layout left for painting, printing and the half-step list. Rings and
 // cogs are indexed from 0 here; ring 1 with cog 1 is cells[0][0].
 struct ChartTables {
-    std::array<std::array<ChartCell, layout::kCogs>, layout::kRings> cells{};
-    std::array<std::array<Real48, layout::kCogs>, layout::kRings> gearSizes{};
+    // Left to the elements' own initialisers: clang 14 crashes on a braced default here.
+    std::array<std::array<ChartCell, layout::kCogs>, layout::kRings> cells;
+    std::array<std::array<Real48, layout::kCogs>, layout::kRings> gearSizes;
     std::string firstHeading;
     std::string secondHeading;
 

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang into build-fuzz and runs each for a bounded time
+# (default 60 seconds, or $1) over its committed seed corpus. New inputs go to a scratch corpus,
+# so the committed seeds stay as they are; a crash leaves its input in build-fuzz/findings.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+build_dir=build-fuzz
+if [[ ! -f $build_dir/CMakeCache.txt ]]; then
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DDENTELO_FUZZ=ON -DDENTELO_BUILD_GUI=OFF -DDENTELO_BUILD_TESTS=OFF -DDENTELO_BUILD_BENCHMARKS=OFF
+fi
+cmake --build "$build_dir" --parallel "$(nproc)"
+mkdir -p "$build_dir/findings"
+status=0
+for corpus in fuzz/corpus/*/; do
+    name=$(basename "$corpus")
+    fuzzer="$build_dir/fuzz/${name}_fuzz"
+    [[ -x $fuzzer ]] || { echo "no fuzzer for corpus $name" >&2; status=1; continue; }
+    scratch="$build_dir/corpus/$name"
+    mkdir -p "$scratch"
+    echo "== $name: ${seconds}s"
+    if ! "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+        -artifact_prefix="$build_dir/findings/$name-" "$scratch" "$corpus" 2>"$build_dir/$name.log"; then
+        tail -n 40 "$build_dir/$name.log" >&2
+        status=1
+    else
+        grep -E "^#[0-9]+ +DONE|Done [0-9]+ runs" "$build_dir/$name.log" | tail -n 1 || true
+    fi
+done
+exit $status
