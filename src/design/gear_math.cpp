@@ -1,5 +1,6 @@
 #include "gear_math.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace dentelo {
@@ -108,7 +109,9 @@ ToothRange ComputeToothRange(const DesignRecord& record, int ringCount, int cogC
     Extremes([&](int i) { return record.Cog(i); }, cogCount, range.largestCog, range.smallestCog);
     const int difference =
         (range.largestRing - range.smallestRing) + (range.largestCog - range.smallestCog);
-    range.gearDifference = static_cast<std::int16_t>(difference);
+    // Teeth beyond 99 come only from damaged files; the sum is held at the 16-bit limit rather
+    // than wrapping round to a negative capacity.
+    range.gearDifference = static_cast<std::int16_t>(std::min(difference, 32767));
     return range;
 }
 

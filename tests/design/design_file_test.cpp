@@ -114,6 +114,28 @@ TEST_F(DesignFileTest, DamagedValuesAreReadAsStored) {
     EXPECT_EQ(record.WheelDia().ToExtended(), -27.0L);
 }
 
+TEST_F(DesignFileTest, AFileOfSeveralGigabytesReadsItsLastRecord) {
+    // A sparse file: 80 million records of zeros and then a real one, about 4.9 GB.
+    const std::string path = PathOf("huge.dgn");
+    const auto last = RecordBytes(48);
+    const std::uintmax_t records = 80'000'000;
+    {
+        std::ofstream out(path, std::ios::binary);
+    }
+    fs::resize_file(path, records * 61);
+    {
+        std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(static_cast<std::streamoff>((records - 1) * 61));
+        out.write(reinterpret_cast<const char*>(last.data()), 61);
+    }
+    EXPECT_EQ(ReadAsOpen(path).Ring(1), 48);
+    fs::resize_file(path, records * 61 + 5);
+    DesignRecord record;
+    int handle = -1;
+    ASSERT_TRUE(OpenDesignFile(HostFileSystem(), path, handle));
+    EXPECT_THROW(ReadDesignFile(HostFileSystem(), handle, record), UserError);
+}
+
 TEST_F(DesignFileTest, AFileThatCannotBeOpenedIsReportedByTheOpenCall) {
     int handle = -1;
     EXPECT_FALSE(OpenDesignFile(HostFileSystem(), PathOf("missing.dgn"), handle));

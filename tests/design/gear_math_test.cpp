@@ -38,7 +38,7 @@ TEST(GearMath, CountsAndGearDifference) {
         {"rings entered the wrong way round", {30, 52}, {13}, 2, 1, 22},
         {"one ring and one cog", {52}, {13}, 1, 1, 0},
         {"cogs out of order use their extremes", {52}, {17, 12, 23, 14}, 1, 4, 11},
-        {"teeth beyond the entry range", {65535, 1}, {1, 65535}, 2, 2, 131068 - 65536 * 2},
+        {"teeth beyond the entry range hold at the 16-bit limit", {65535, 1}, {1, 65535}, 2, 2, 32767},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

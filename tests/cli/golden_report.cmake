@@ -1,0 +1,22 @@
+# Runs dentelo-report --json on one design file and compares its exit code, output and errors
+# with the committed expectation, so any change to a printed digit shows. With UPDATE set, it
+# writes the expectation instead.
+execute_process(
+    COMMAND ${TOOL} --json ${DESIGN}
+    RESULT_VARIABLE code
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err)
+set(actual "exit ${code}\n--- stdout\n${out}--- stderr\n${err}")
+if(UPDATE)
+    file(WRITE ${EXPECTED} "${actual}")
+    return()
+endif()
+if(NOT EXISTS ${EXPECTED})
+    message(FATAL_ERROR "no expected output ${EXPECTED}; run scripts/update-golden.sh")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT actual STREQUAL expected)
+    file(WRITE ${EXPECTED}.actual "${actual}")
+    message(FATAL_ERROR "dentelo-report --json ${DESIGN} differs from ${EXPECTED}; "
+                        "see ${EXPECTED}.actual (diff them)")
+endif()
