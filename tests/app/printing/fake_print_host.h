@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/printing/print_host.h"
+#include "chart/chart_layout.h"
+#include "halfstep/half_step.h"
+#include "print/sheet_fixtures.h"
+
+#include <QPrinter>
+#include <QStringList>
+
+#include <functional>
+
+namespace dentelo::testing {
+
+constexpr ChartArea kScreenArea{339, 328};
+
+// The main window's side of printing, with a real design, real tables and a real half-step
+// list, and every call written down in order.
+class FakePrintHost final : public PrintHost {
+public:
+    FakePrintHost() {
+        record = PrintedDesign();
+        LayOutChart(record, DisplayOption::Gears, kScreenArea, ".", tables);
+        halfStepLines = ComputeHalfStepLines(tables.gearSizes, includes, ".");
+    }
+
+    bool RunPrintDialog(QPrinter& printer) override {
+        calls << "print dialog";
+        return printDialog ? printDialog(printer) : false;
+    }
+    void RunPageSetupDialog(QPrinter& printer) override {
+        calls << "page setup dialog";
+        if (pageSetupDialog) {
+            pageSetupDialog(printer);
+        }
+    }
+    void SetStatusText(const QString& text) override {
+        calls << "status \"" + text + "\"";
+        status = text;
+        if (onStatus) {
+            onStatus(text);
+        }
+    }
+    void LayOutForPrint() override {
+        calls << "layout for print";
+        LayOutChart(record, DisplayOption::Gears, kPrintArea, ".", tables);
+    }
+    void LayOutForScreen() override {
+        calls << "layout for screen";
+        LayOutChart(record, DisplayOption::Gears, kScreenArea, ".", tables);
+    }
+    void UpdateHalfStepList() override {
+        calls << "half-step list";
+        halfStepLines = ComputeHalfStepLines(tables.gearSizes, includes, ".");
+    }
+    DesignSheet CurrentSheet() override {
+        calls << "sheet";
+        if (onCurrentSheet) {
+            onCurrentSheet();
+        }
+        DesignSheet sheet = PrintSheetOf(record, 0, includes);
+        sheet.tables = tables;
+        sheet.halfStepLines = halfStepLines;
+        return sheet;
+    }
+
+    DesignRecord record;
+    ChartTables tables;
+    RingIncludes includes;
+    std::vector<std::string> halfStepLines;
+    QString status = " Create a new design.";
+    QStringList calls;
+    std::function<bool(QPrinter&)> printDialog;
+    std::function<void(QPrinter&)> pageSetupDialog;
+    std::function<void(const QString&)> onStatus;
+    std::function<void()> onCurrentSheet;
+};
+
+} // namespace dentelo::testing

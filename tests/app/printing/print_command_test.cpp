@@ -1,0 +1,207 @@
+#include "app/printing/print_command.h"
+#include "design/user_error.h"
+#include "fake_print_host.h"
+#include "pdf_words.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+namespace dentelo {
+namespace {
+
+using testing::FakePrintHost;
+using testing::ReadPdfText;
+
+// What the chart shows, cell by cell, to see that a layout came back as it was.
+QString Summary(const ChartTables& tables) {
+    QString summary = QString::fromStdString(tables.firstHeading + "|" + tables.secondHeading);
+    for (const auto& ring : tables.cells) {
+        for (const auto& cell : ring) {
+            summary += QString("|%1,%2,%3,%4")
+                           .arg(cell.x)
+                           .arg(cell.y)
+                           .arg(QString::fromStdString(cell.label))
+                           .arg(QString::fromStdString(cell.ratio));
+        }
+    }
+    return summary;
+}
+
+// The print dialog answered with a PDF file as the printer.
+std::function<bool(QPrinter&)> PrintToFile(const QString& path) {
+    return [path](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    };
+}
+
+bool IsCompletePdf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-" &&
+           file.readAll().right(16).contains("%%EOF");
+}
+
+} // namespace
+
+class PrintCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cancelledDialogChangesNothing();
+    void stepsRunInOrderAndRestoreTheScreen();
+    void printerErrorClearsStatusAndRestoresLayout_data();
+    void printerErrorClearsStatusAndRestoresLayout();
+    void printSetupPrinterStaysForLaterJobs();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void PrintCommandTest::cancelledDialogChangesNothing() {
+    FakePrintHost host;
+    const QString chart = Summary(host.tables);
+    const auto lines = host.halfStepLines;
+    host.includes = RingIncludes{{true, false, false}}; // a recomputed list would be shorter
+    host.printDialog = [](QPrinter&) { return false; };
+
+    PrintCommand command(host);
+    command.FilePrint();
+
+    QCOMPARE(host.calls, QStringList{"print dialog"});
+    QCOMPARE(host.status, QString(" Create a new design."));
+    QCOMPARE(Summary(host.tables), chart);
+    QVERIFY(host.halfStepLines == lines);
+}
+
+void PrintCommandTest::stepsRunInOrderAndRestoreTheScreen() {
+    FakePrintHost host;
+    host.record.SetDesc("Brevet 1200 km: 2x7 gears");
+    const QString screenChart = Summary(host.tables);
+    host.includes = RingIncludes{{true, false, false}};
+    const QString path = m_dir.filePath("steps.pdf");
+    host.printDialog = PrintToFile(path);
+    std::optional<bool> begunAtSheet;
+    std::optional<bool> completeAtClearedStatus;
+    PrintCommand command(host);
+    host.onCurrentSheet = [&] {
+        // The chart holds the print layout while the sheet is gathered.
+        QCOMPARE(host.tables.cells[0][0].y, 10);
+        QVERIFY(Summary(host.tables) != screenChart);
+        begunAtSheet = QFile::exists(path);
+    };
+    host.onStatus = [&](const QString& text) {
+        if (text.isEmpty()) {
+            completeAtClearedStatus =
+                IsCompletePdf(path) && command.Printer().printerState() == QPrinter::Idle;
+        }
+    };
+
+    command.FilePrint();
+
+    const QStringList expected = {"print dialog",
+                                  "status \" Printing.  Please wait...\"",
+                                  "layout for print",
+                                  "half-step list",
+                                  "sheet",
+                                  "status \"\"",
+                                  "layout for screen"};
+    QCOMPARE(host.calls, expected);
+    QCOMPARE(begunAtSheet, std::optional<bool>(false));
+    QCOMPARE(completeAtClearedStatus, std::optional<bool>(true));
+    QCOMPARE(host.status, QString());
+    QCOMPARE(Summary(host.tables), screenChart);
+    QCOMPARE(host.halfStepLines.size(), std::size_t{7});
+
+    const QString documentName = "Dentelo: Brevet 1200 km: 2x7 ge";
+    QCOMPARE(command.Printer().docName(), documentName);
+    const auto pdf = ReadPdfText(path);
+    QCOMPARE(pdf.pages, 1);
+    QCOMPARE(pdf.title, documentName);
+}
+
+void PrintCommandTest::printerErrorClearsStatusAndRestoresLayout_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("output folder missing")
+        << "missing folder"
+        << "Cannot create file " + m_dir.filePath("no/such/folder/x.pdf");
+    QTest::newRow("file printer without a file name") << "no file name"
+                                                      << "Printer selected is not valid";
+    QTest::newRow("another document still being sent") << "printer busy"
+                                                       << "Printing in progress";
+}
+
+void PrintCommandTest::printerErrorClearsStatusAndRestoresLayout() {
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+    FakePrintHost host;
+    const QString screenChart = Summary(host.tables);
+    PrintCommand command(host);
+    QPainter otherDocument;
+    if (failure == "missing folder") {
+        host.printDialog = PrintToFile(m_dir.filePath("no/such/folder/x.pdf"));
+    } else if (failure == "no file name") {
+        host.printDialog = PrintToFile(QString());
+    } else {
+        host.printDialog = PrintToFile(m_dir.filePath("other.pdf"));
+        host.onCurrentSheet = [&] { QVERIFY(otherDocument.begin(&command.Printer())); };
+    }
+
+    QString caught;
+    try {
+        command.FilePrint();
+    } catch (const UserError& error) {
+        caught = error.what();
+    }
+    QCOMPARE(caught, message);
+    QCOMPARE(host.calls.mid(host.calls.size() - 2),
+             (QStringList{"status \"\"", "layout for screen"}));
+    QCOMPARE(host.status, QString());
+    QCOMPARE(Summary(host.tables), screenChart);
+    if (otherDocument.isActive()) {
+        otherDocument.end();
+    }
+
+    // The same printer takes the next job.
+    const QString path = m_dir.filePath("after-" + failure + ".pdf");
+    host.printDialog = PrintToFile(path);
+    host.onCurrentSheet = nullptr;
+    command.FilePrint();
+    QVERIFY(IsCompletePdf(path));
+}
+
+void PrintCommandTest::printSetupPrinterStaysForLaterJobs() {
+    FakePrintHost host;
+    PrintCommand command(host);
+    QPrinter* setUp = nullptr;
+    host.pageSetupDialog = [&](QPrinter& printer) {
+        setUp = &printer;
+        printer.setPageOrientation(QPageLayout::Landscape);
+    };
+    command.FilePrintSetup();
+    QCOMPARE(host.calls, QStringList{"page setup dialog"});
+    QCOMPARE(host.status, QString(" Create a new design."));
+
+    const QString path = m_dir.filePath("landscape.pdf");
+    QPrinter* printed = nullptr;
+    host.printDialog = [&](QPrinter& printer) {
+        printed = &printer;
+        return PrintToFile(path)(printer);
+    };
+    command.FilePrint();
+    QCOMPARE(printed, setUp);
+    const auto pdf = ReadPdfText(path);
+    QCOMPARE(pdf.pages, 1);
+    QVERIFY(pdf.pageWidth > pdf.pageHeight);
+}
+
+} // namespace dentelo
+
+QTEST_MAIN(dentelo::PrintCommandTest)
+#include "print_command_test.moc"
