@@ -20,7 +20,7 @@ const char* const kCrossPrefix = "X";
 // Truncation toward zero that refuses what no integer can hold, so a NaN or an overflowing
 // product never reaches an integer conversion.
 std::optional<std::int64_t> Truncate(Extended value) {
-    constexpr Extended kLimit = 4611686018427387904.0L; // 2^62
+    constexpr Extended kLimit = static_cast<Extended>(std::int64_t{1} << 62);
     if (!(value > -kLimit && value < kLimit)) {
         return std::nullopt;
     }

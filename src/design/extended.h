@@ -1,23 +1,13 @@
 #pragma once
 
+#include "soft_extended.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 namespace dentelo {
-
-// The gear arithmetic is defined on the x87 extended format: a 64-bit significand, rounded to
-// nearest with ties to even after each operation. Every printed digit depends on it.
-static_assert(LDBL_MANT_DIG == 64,
-              "Dentelo needs long double with a 64-bit significand (x86-64 g++ or clang); "
-              "this compiler's long double is a different format");
-
-using Extended = long double;
-
-inline Extended ExtendedLn(Extended value) {
-    return std::log(value);
-}
 
 // A finite, non-zero extended value split into its 64-bit significand (top bit set) and the
 // power of two of that top bit, so value = significand * 2^(exponent - 63).
@@ -26,6 +16,57 @@ struct ExtendedParts {
     std::uint64_t significand = 0;
     int exponent = 0;
 };
+
+// The gear arithmetic is defined on the x87 extended format: a 64-bit significand, rounded to
+// nearest with ties to even after each operation. Every printed digit depends on it. Where long
+// double is that format it does the work; elsewhere (MSVC, AArch64, Apple) the software type
+// takes its place, and DENTELO_SOFT_EXTENDED selects the software type everywhere.
+#if defined(DENTELO_SOFT_EXTENDED) || LDBL_MANT_DIG != 64
+#define DENTELO_EXTENDED_IS_SOFT 1
+
+using Extended = SoftExtended;
+
+inline Extended ExtendedLn(Extended value) {
+    return SoftLn(value);
+}
+inline bool ExtendedIsNaN(Extended value) {
+    return value.IsNaN();
+}
+inline bool ExtendedIsInf(Extended value) {
+    return value.IsInfinite();
+}
+inline bool ExtendedSignBit(Extended value) {
+    return value.SignBit();
+}
+
+inline ExtendedParts DecomposeExtended(Extended value) {
+    ExtendedParts parts;
+    parts.negative = value.SignBit();
+    parts.significand = value.NormalSignificand();
+    parts.exponent = value.NormalExponent();
+    return parts;
+}
+
+inline Extended ComposeExtended(const ExtendedParts& parts) {
+    return SoftExtended::FromParts(parts.negative, parts.significand, parts.exponent);
+}
+
+#else
+
+using Extended = long double;
+
+inline Extended ExtendedLn(Extended value) {
+    return std::log(value);
+}
+inline bool ExtendedIsNaN(Extended value) {
+    return std::isnan(value);
+}
+inline bool ExtendedIsInf(Extended value) {
+    return std::isinf(value);
+}
+inline bool ExtendedSignBit(Extended value) {
+    return std::signbit(value);
+}
 
 #if defined(__x86_64__) || defined(__i386__)
 // The x87 format is read and written as its bytes: the 64-bit significand with an explicit top
@@ -83,6 +124,8 @@ inline Extended ComposeExtended(const ExtendedParts& parts) {
         std::ldexp(static_cast<Extended>(parts.significand), parts.exponent - 63);
     return parts.negative ? -magnitude : magnitude;
 }
+#endif
+
 #endif
 
 } // namespace dentelo

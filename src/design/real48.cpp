@@ -32,11 +32,11 @@ Real48 Real48::FromBytes(const std::array<std::uint8_t, 6>& bytes) {
 }
 
 Real48 Real48::FromExtended(Extended value) {
-    if (std::isnan(value) || value == 0) {
+    if (ExtendedIsNaN(value) || value == 0) {
         return Real48{};
     }
-    const bool negative = std::signbit(value);
-    if (std::isinf(value)) {
+    const bool negative = ExtendedSignBit(value);
+    if (ExtendedIsInf(value)) {
         return Pack(negative, 255, kFortyBits - 1);
     }
     const ExtendedParts parts = DecomposeExtended(value);
