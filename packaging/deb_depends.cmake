@@ -1,0 +1,65 @@
+# Read by cpack for each generator (CPACK_PROJECT_CONFIG_FILE). For the Debian package it adds
+# what the dynamic linker cannot see, the Qt platform plugins, and, when dpkg-shlibdeps is not
+# there to do it, the packages that own the libraries the programs link directly.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+    return()
+endif()
+
+file(STRINGS "${CPACK_DENTELO_PROGRAMS_LIST}" dentelo_programs)
+set(dentelo_depends)
+set(dentelo_uses_qt_gui OFF)
+foreach(program IN LISTS dentelo_programs)
+    execute_process(COMMAND readelf --dynamic "${program}" OUTPUT_VARIABLE dynamic
+                    RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "readelf could not read ${program}; is binutils installed?")
+    endif()
+    string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]\n]+\\]" needed_lines "${dynamic}")
+    execute_process(COMMAND ldd "${program}" OUTPUT_VARIABLE resolved)
+    foreach(line IN LISTS needed_lines)
+        string(REGEX REPLACE ".*\\[([^]]+)\\]" "\\1" library "${line}")
+        if(library MATCHES "^libQt6Gui\\.")
+            set(dentelo_uses_qt_gui ON)
+        endif()
+        if(CPACK_DEBIAN_PACKAGE_SHLIBDEPS)
+            continue()
+        endif()
+        string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" pattern "${library}")
+        string(REGEX MATCH "${pattern} => ([^ \n]+)" found "${resolved}")
+        if(NOT found)
+            message(FATAL_ERROR "${program} needs ${library}, which ldd does not find")
+        endif()
+        # With a merged /usr, dpkg knows a library by the path its package shipped, which may
+        # be the /lib or the /usr/lib spelling of the link or of its target.
+        file(REAL_PATH "${CMAKE_MATCH_1}" target)
+        set(candidates)
+        foreach(path "${CMAKE_MATCH_1}" "${target}")
+            string(REGEX REPLACE "^/usr/" "/" short "${path}")
+            list(APPEND candidates "${path}" "${short}" "/usr${short}")
+        endforeach()
+        set(owner)
+        foreach(path IN LISTS candidates)
+            execute_process(COMMAND dpkg-query --search "${path}" OUTPUT_VARIABLE owner
+                            RESULT_VARIABLE failed ERROR_QUIET)
+            if(NOT failed)
+                break()
+            endif()
+            set(owner)
+        endforeach()
+        if(NOT owner)
+            message(FATAL_ERROR "No Debian package owns ${library}, needed by ${program}")
+        endif()
+        string(REGEX REPLACE "[:,].*" "" owner "${owner}")
+        list(APPEND dentelo_depends ${owner})
+    endforeach()
+endforeach()
+
+# The platform plugins are loaded at run time, so no linker records them. On Debian 12 the xcb
+# and offscreen plugins ship in libqt6gui6 and the rest in qt6-qpa-plugins; elsewhere the split
+# differs, so the package names both.
+if(dentelo_uses_qt_gui)
+    list(APPEND dentelo_depends qt6-qpa-plugins)
+endif()
+list(REMOVE_DUPLICATES dentelo_depends)
+list(SORT dentelo_depends)
+list(JOIN dentelo_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
