@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dentelo {
+
+inline constexpr std::string_view kHelpFileName = "DENTELO.HLP";
+
+// A run of text, or a link to another topic when `link` is not 0.
+struct HelpSpan {
+    std::string text;
+    int link = 0;
+
+    friend bool operator==(const HelpSpan&, const HelpSpan&) = default;
+};
+
+struct HelpBlock {
+    enum class Kind { Paragraph, Heading, ListItem, Preformatted };
+    Kind kind = Kind::Paragraph;
+    // A preformatted block is one span holding its lines joined by "\n".
+    std::vector<HelpSpan> spans;
+
+    friend bool operator==(const HelpBlock&, const HelpBlock&) = default;
+};
+
+struct HelpTopic {
+    int number = 0;
+    std::string title;
+    std::vector<std::string> keywords;
+    std::vector<HelpBlock> blocks;
+};
+
+struct HelpFile {
+    int contentsTopic = 0;
+    // In the order of the file.
+    std::vector<HelpTopic> topics;
+
+    const HelpTopic* Find(int number) const;
+    // Every keyword once, sorted ignoring letter case.
+    std::vector<std::string> Keywords() const;
+    // The topics that list the keyword (compared ignoring letter case), in file order.
+    std::vector<const HelpTopic*> TopicsWithKeyword(std::string_view keyword) const;
+};
+
+struct HelpParseError {
+    int line = 0;
+    std::string message;
+};
+
+struct HelpParseResult {
+    std::optional<HelpFile> file;
+    HelpParseError error;
+};
+
+// Reads a help text (the format is described in docs/help-format.md). Any text gives either the
+// help file or the first error with its line number; nothing is thrown.
+HelpParseResult ParseHelpText(std::string_view text);
+
+// "DENTELO.HLP" in the start directory (which ends with its separator).
+std::string HelpFilePath(const std::string& startDir);
+
+} // namespace dentelo

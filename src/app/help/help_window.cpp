@@ -1,0 +1,380 @@
+#include "help_window.h"
+
+#include "built_in_help.h"
+#include "help_html.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace dentelo {
+
+namespace {
+
+// A help file is a few tens of kilobytes; anything near this size is not one.
+constexpr qint64 kLargestHelpFile = 4 << 20;
+
+const char* const kHelpOnHelpHtml = R"(<h2>How to Use Help</h2>
+<p>The help window shows one topic at a time on the right. On the left are the
+<b>Contents</b> and the <b>Search</b>.</p>
+<h3>Finding a topic</h3>
+<ul>
+<li><b>Contents</b> lists every topic. Click a title to show it.</li>
+<li><b>Search</b> finds topics by keyword. Type the first letters of a word: the list of
+keywords moves to the first one that starts with them. Press Enter, double-click the keyword
+or click <b>Show Topics</b>; the topics with that keyword are listed below it, and a keyword
+of only one topic shows that topic at once. Double-click a listed topic to show it.</li>
+<li>Underlined words in a topic are links: click one to go to the topic it names.</li>
+</ul>
+<h3>Moving around</h3>
+<ul>
+<li><b>Back</b> returns to the page shown before.</li>
+<li>The <b>Contents</b> button shows the first page of the help.</li>
+<li><b>How to Use Help</b> shows this page.</li>
+</ul>
+<h3>Help from Dentelo</h3>
+<p>Press F1 in Dentelo to see the topic of the field, box or menu item you are in. The help
+window stays open beside Dentelo until you close it with its close button or Esc; the next
+request shows it again.</p>
+<p>If the help file DENTELO.HLP cannot be read, a notice above the page says so and the help
+built into Dentelo is shown instead.</p>)";
+
+// Used only if even the compiled-in text were unreadable, so the window still has a page.
+HelpFile LastResortHelp() {
+    HelpFile help;
+    help.contentsTopic = 1;
+    help.topics.push_back({1, "Help Is Not Available", {}, {}});
+    return help;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("HelpWindow");
+    setWindowTitle("Dentelo Help");
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* contentsButton = new QPushButton("&Contents", this);
+    auto* searchButton = new QPushButton("&Search", this);
+    m_backButton = new QPushButton("&Back", this);
+    auto* howToButton = new QPushButton("How to &Use Help", this);
+    m_backButton->setEnabled(false);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(contentsButton);
+    buttons->addWidget(searchButton);
+    buttons->addWidget(m_backButton);
+    buttons->addWidget(howToButton);
+    buttons->addStretch();
+
+    m_notice = new QLabel(this);
+    m_notice->setObjectName("HelpNotice");
+    m_notice->setWordWrap(true);
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setStyleSheet("QLabel { background: #fff4c0; color: #600000; padding: 4px; "
+                            "border: 1px solid #c0a040; }");
+    m_notice->hide();
+
+    m_contentsList = new QListWidget();
+    m_contentsList->setObjectName("HelpContentsList");
+
+    auto* searchPage = new QWidget();
+    m_searchField = new QLineEdit(searchPage);
+    m_searchField->setObjectName("HelpSearchField");
+    m_searchField->setPlaceholderText("Type a word to look for");
+    m_keywordList = new QListWidget(searchPage);
+    m_keywordList->setObjectName("HelpKeywordList");
+    auto* showTopicsButton = new QPushButton("Show &Topics", searchPage);
+    m_foundList = new QListWidget(searchPage);
+    m_foundList->setObjectName("HelpFoundList");
+    auto* searchLayout = new QVBoxLayout(searchPage);
+    searchLayout->addWidget(new QLabel("&Type a word or pick one:", searchPage));
+    searchLayout->addWidget(m_searchField);
+    searchLayout->addWidget(m_keywordList, 2);
+    searchLayout->addWidget(showTopicsButton);
+    searchLayout->addWidget(new QLabel("Topics found:", searchPage));
+    searchLayout->addWidget(m_foundList, 1);
+    qobject_cast<QLabel*>(searchLayout->itemAt(0)->widget())->setBuddy(m_searchField);
+
+    m_tabs = new QTabWidget();
+    m_tabs->addTab(m_contentsList, "Contents");
+    m_tabs->addTab(searchPage, "Search");
+
+    m_browser = new QTextBrowser();
+    m_browser->setObjectName("HelpPage");
+    m_browser->setOpenLinks(false);
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(m_tabs);
+    splitter->addWidget(m_browser);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 500});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(m_notice);
+    layout->addWidget(splitter, 1);
+
+    connect(contentsButton, &QPushButton::clicked, this, [this] { ShowContents(); });
+    connect(searchButton, &QPushButton::clicked, this, [this] { ShowSearch(QString()); });
+    connect(m_backButton, &QPushButton::clicked, this, [this] { GoBack(); });
+    connect(howToButton, &QPushButton::clicked, this, [this] { ShowHelpOnHelp(); });
+    connect(m_contentsList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        m_pageNotice.clear();
+        Display({item->data(Qt::UserRole).toInt(), false}, true);
+    });
+    connect(m_contentsList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        m_pageNotice.clear();
+        Display({item->data(Qt::UserRole).toInt(), false}, true);
+    });
+    connect(m_searchField, &QLineEdit::textEdited, this,
+            [this](const QString& text) { SearchTextChanged(text); });
+    connect(m_searchField, &QLineEdit::returnPressed, this, [this] { ListTopicsOfKeyword(); });
+    connect(m_keywordList, &QListWidget::itemActivated, this, [this] { ListTopicsOfKeyword(); });
+    connect(showTopicsButton, &QPushButton::clicked, this, [this] { ListTopicsOfKeyword(); });
+    connect(m_foundList, &QListWidget::itemActivated, this, [this] { OpenFoundTopic(); });
+    connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (const auto topic = TopicOfLink(url.toString().toStdString())) {
+            ShowTopic(*topic);
+        }
+    });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { ShowHelpOnHelp(); });
+
+    UseHelp(LastResortHelp(), true);
+}
+
+void HelpWindow::Load(const QString& path) {
+    if (m_loadedPath == path && !m_builtIn) {
+        return;
+    }
+    m_loadedPath = path;
+    QString problem;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = QString("The help file %1 cannot be opened (%2).").arg(path, file.errorString());
+    } else if (file.size() > kLargestHelpFile) {
+        problem = QString("The help file %1 is damaged: it is far too large.").arg(path);
+    } else {
+        const QByteArray bytes = file.readAll();
+        HelpParseResult result =
+            ParseHelpText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        if (result.file) {
+            m_fileNotice.clear();
+            UseHelp(std::move(*result.file), false);
+            return;
+        }
+        problem = QString("The help file %1 is damaged (line %2: %3).")
+                      .arg(path)
+                      .arg(result.error.line)
+                      .arg(QString::fromStdString(result.error.message));
+    }
+    m_fileNotice = problem + " The help built into Dentelo is shown instead.";
+    HelpParseResult builtIn = ParseHelpText(BuiltInHelpText());
+    UseHelp(builtIn.file ? std::move(*builtIn.file) : LastResortHelp(), true);
+}
+
+void HelpWindow::UseHelp(HelpFile help, bool builtIn) {
+    m_help = std::move(help);
+    m_builtIn = builtIn;
+    m_history.clear();
+    m_backButton->setEnabled(false);
+    FillContents();
+    FillKeywords();
+    m_foundList->clear();
+    UpdateNotice();
+}
+
+void HelpWindow::FillContents() {
+    m_contentsList->clear();
+    const auto add = [this](const HelpTopic& topic) {
+        auto* item = new QListWidgetItem(QString::fromStdString(topic.title), m_contentsList);
+        item->setData(Qt::UserRole, topic.number);
+    };
+    if (const HelpTopic* contents = m_help.Find(m_help.contentsTopic)) {
+        add(*contents);
+    }
+    for (const HelpTopic& topic : m_help.topics) {
+        if (topic.number != m_help.contentsTopic) {
+            add(topic);
+        }
+    }
+}
+
+void HelpWindow::FillKeywords() {
+    m_keywordList->clear();
+    for (const std::string& keyword : m_help.Keywords()) {
+        m_keywordList->addItem(QString::fromStdString(keyword));
+    }
+}
+
+void HelpWindow::ShowTopic(int number) {
+    m_pageNotice.clear();
+    Display({number, false}, true);
+}
+
+void HelpWindow::ShowContents() {
+    m_pageNotice.clear();
+    Display({m_help.contentsTopic, false}, true);
+}
+
+void HelpWindow::ShowHelpOnHelp() {
+    m_pageNotice.clear();
+    Display({0, true}, true);
+}
+
+void HelpWindow::ShowSearch(const QString& text) {
+    m_pageNotice.clear();
+    UpdateNotice();
+    if (m_currentTopic == 0 && !m_showsHelpOnHelp) {
+        Display({m_help.contentsTopic, false}, false);
+    }
+    m_tabs->setCurrentIndex(1);
+    m_searchField->setText(text);
+    SearchTextChanged(text);
+    m_foundList->clear();
+    m_searchField->setFocus(Qt::OtherFocusReason);
+}
+
+bool HelpWindow::ShowsSearch() const {
+    return m_tabs->currentIndex() == 1;
+}
+
+void HelpWindow::Display(const Page& page, bool remember) {
+    Page shown = page;
+    const HelpTopic* topic = nullptr;
+    if (!shown.helpOnHelp) {
+        topic = m_help.Find(shown.topic);
+        if (topic == nullptr) {
+            m_pageNotice = QString("Topic %1 is not in the help file; the contents are shown.")
+                               .arg(shown.topic);
+            shown.topic = m_help.contentsTopic;
+            topic = m_help.Find(shown.topic);
+        }
+    }
+    const bool samePage = shown.helpOnHelp ? m_showsHelpOnHelp
+                                           : (!m_showsHelpOnHelp && m_currentTopic == shown.topic);
+    if (remember && !samePage && (m_currentTopic != 0 || m_showsHelpOnHelp)) {
+        m_history.push_back({m_currentTopic, m_showsHelpOnHelp});
+        m_backButton->setEnabled(true);
+    }
+    m_showsHelpOnHelp = shown.helpOnHelp;
+    m_currentTopic = shown.helpOnHelp ? 0 : shown.topic;
+    if (shown.helpOnHelp) {
+        m_browser->setHtml(kHelpOnHelpHtml);
+        setWindowTitle("Dentelo Help - How to Use Help");
+    } else if (topic != nullptr) {
+        m_browser->setHtml(QString::fromStdString(TopicHtml(*topic)));
+        setWindowTitle("Dentelo Help - " + QString::fromStdString(topic->title));
+        m_tabs->setCurrentIndex(0);
+        for (int i = 0; i < m_contentsList->count(); ++i) {
+            if (m_contentsList->item(i)->data(Qt::UserRole).toInt() == topic->number) {
+                m_contentsList->setCurrentRow(i);
+                break;
+            }
+        }
+    }
+    UpdateNotice();
+}
+
+void HelpWindow::UpdateNotice() {
+    QStringList lines;
+    if (!m_fileNotice.isEmpty()) {
+        lines << m_fileNotice;
+    }
+    if (!m_pageNotice.isEmpty()) {
+        lines << m_pageNotice;
+    }
+    m_notice->setText(lines.join('\n'));
+    m_notice->setVisible(!lines.isEmpty());
+}
+
+void HelpWindow::SearchTextChanged(const QString& text) {
+    if (text.isEmpty()) {
+        m_keywordList->setCurrentRow(-1);
+        m_keywordList->scrollToTop();
+        return;
+    }
+    for (int i = 0; i < m_keywordList->count(); ++i) {
+        if (m_keywordList->item(i)->text().startsWith(text, Qt::CaseInsensitive)) {
+            m_keywordList->setCurrentRow(i);
+            m_keywordList->scrollToItem(m_keywordList->item(i), QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
+    m_keywordList->setCurrentRow(-1);
+}
+
+void HelpWindow::ListTopicsOfKeyword() {
+    m_foundList->clear();
+    const QListWidgetItem* keyword = m_keywordList->currentItem();
+    if (keyword == nullptr) {
+        return;
+    }
+    const auto topics = m_help.TopicsWithKeyword(keyword->text().toStdString());
+    for (const HelpTopic* topic : topics) {
+        auto* item = new QListWidgetItem(QString::fromStdString(topic->title), m_foundList);
+        item->setData(Qt::UserRole, topic->number);
+    }
+    if (topics.size() == 1) {
+        m_pageNotice.clear();
+        Display({topics.front()->number, false}, true);
+        m_tabs->setCurrentIndex(1);
+    } else if (!topics.empty()) {
+        m_foundList->setCurrentRow(0);
+    }
+}
+
+void HelpWindow::OpenFoundTopic() {
+    if (const QListWidgetItem* item = m_foundList->currentItem()) {
+        m_pageNotice.clear();
+        Display({item->data(Qt::UserRole).toInt(), false}, true);
+        m_tabs->setCurrentIndex(1);
+    }
+}
+
+void HelpWindow::GoBack() {
+    if (m_history.empty()) {
+        return;
+    }
+    const Page page = m_history.back();
+    m_history.pop_back();
+    m_backButton->setEnabled(!m_history.empty());
+    m_pageNotice.clear();
+    Display(page, false);
+}
+
+QString HelpWindow::PageText() const {
+    return m_browser->toPlainText();
+}
+
+QString HelpWindow::NoticeText() const {
+    return m_notice->text();
+}
+
+void HelpWindow::Present(QWidget* owner) {
+    if (!m_placed) {
+        m_placed = true;
+        resize(760, 540);
+        if (owner != nullptr) {
+            move(owner->frameGeometry().topLeft() + QPoint(48, 48));
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace dentelo
