@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Makes the screenshots of the README and the metainfo from the real program under Xvfb: the
+# main window with the worked design in Gears and in Speeds, and the half-step window. The
+# program is started unchanged in an empty start directory with the screenshot driver
+# (src/app/screenshots) preloaded; the driver types the design, takes the pictures and closes
+# the program. The pictures go to docs/screenshots/.
+#   bash scripts/screenshots.sh [BUILD_DIR]     (default: build)
+# Needs xvfb-run (packages xvfb and xauth) and a configured build directory.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=$(realpath "${1:-build}")
+cmake --build "$build_dir" --target dentelo dentelo-screenshots
+
+built() {
+    find "$build_dir/src" -type f -name "$1" -print -quit
+}
+program=$(built dentelo)
+driver=$(built libdentelo-screenshots.so)
+if [[ -z $program || -z $driver ]]; then
+    echo "screenshots: dentelo or its screenshot driver was not built in $build_dir" >&2
+    exit 1
+fi
+
+start_dir=$(mktemp -d)
+trap 'rm -rf "$start_dir"' EXIT
+(
+    cd "$start_dir"
+    # Only the program gets the driver, not Xvfb or xauth.
+    timeout 120 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+        env QT_QPA_PLATFORM=xcb LD_PRELOAD="$driver" "$program"
+)
+
+mkdir -p docs/screenshots
+for picture in main-gears.png main-speeds.png half-step.png; do
+    if [[ ! -s $start_dir/$picture ]]; then
+        echo "screenshots: the driver made no $picture" >&2
+        exit 1
+    fi
+    cp "$start_dir/$picture" "docs/screenshots/$picture"
+    echo "docs/screenshots/$picture"
+done

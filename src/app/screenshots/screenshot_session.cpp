@@ -1,0 +1,193 @@
+#include "screenshot_session.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+#include <cstdio>
+#include <stdexcept>
+#include <utility>
+
+namespace dentelo {
+
+namespace {
+
+constexpr int kWaitStepMs = 100;
+constexpr int kMostWaits = 100;
+
+// The worked design: two chain rings and seven cogs; a new design already has the 27.0 inch
+// wheel and the cadences 60 and 85.
+const std::pair<const char*, const char*> kWorkedDesign[] = {
+    {"DescField", "Road double 52/42"},
+    {"CR1Field", "52"},
+    {"CR2Field", "42"},
+    {"FW1Field", "13"},
+    {"FW2Field", "15"},
+    {"FW3Field", "17"},
+    {"FW4Field", "19"},
+    {"FW5Field", "21"},
+    {"FW6Field", "23"},
+    {"FW7Field", "26"},
+};
+
+struct SessionFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Lets queued work (post-edit updates, repaints, window mapping) run.
+void Settle() {
+    QTest::qWait(50);
+}
+
+QString PlainText(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+ScreenshotSession::ScreenshotSession(QObject* parent) : QObject(parent) {}
+
+void ScreenshotSession::Start() {
+    m_mainWindow = MainWindow();
+    if (m_mainWindow == nullptr) {
+        if (++m_waits > kMostWaits) {
+            Fail(QStringLiteral("the program showed no main window"));
+            return;
+        }
+        QTimer::singleShot(kWaitStepMs, this, &ScreenshotSession::Start);
+        return;
+    }
+    try {
+        Run();
+    } catch (const SessionFailure& failure) {
+        Fail(QString::fromUtf8(failure.what()));
+    }
+}
+
+void ScreenshotSession::Run() {
+    m_mainWindow->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_mainWindow)) {
+        std::fprintf(stderr, "dentelo-screenshots: the main window did not become active\n");
+    }
+    Action(QStringLiteral("FileNewItem"))->trigger();
+    Settle();
+    for (const auto& [field, text] : kWorkedDesign) {
+        Type(QString::fromLatin1(field), QString::fromUtf8(text));
+    }
+    // Leaving the last field commits it.
+    Widget(QString::fromLatin1(kWorkedDesign[0].first))->setFocus(Qt::TabFocusReason);
+    Settle();
+    if (!Action(QStringLiteral("HalfStepShowItem"))->isEnabled()) {
+        throw SessionFailure("the typed design did not reach the chart (half-step still off)");
+    }
+
+    ChooseDisplay(QStringLiteral("Gears"));
+    Save(m_mainWindow, QStringLiteral("main-gears.png"));
+    ChooseDisplay(QStringLiteral("Speeds"));
+    Save(m_mainWindow, QStringLiteral("main-speeds.png"));
+    ChooseDisplay(QStringLiteral("Gears"));
+    QWidget* halfStep = ShowHalfStepWindow();
+    Save(halfStep, QStringLiteral("half-step.png"));
+
+    halfStep->close();
+    m_mainWindow->close();
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
+QWidget* ScreenshotSession::MainWindow() const {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->isVisible() && window->objectName() == QLatin1String("MainForm")) {
+            return window;
+        }
+    }
+    for (QWidget* window : windows) {
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window) != nullptr) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* ScreenshotSession::Widget(const QString& name) const {
+    auto* widget = m_mainWindow->findChild<QWidget*>(name);
+    if (widget == nullptr) {
+        throw SessionFailure("the main window has no widget named " + name.toStdString());
+    }
+    return widget;
+}
+
+QAction* ScreenshotSession::Action(const QString& name) const {
+    auto* action = m_mainWindow->findChild<QAction*>(name);
+    if (action == nullptr) {
+        throw SessionFailure("the main window has no action named " + name.toStdString());
+    }
+    return action;
+}
+
+void ScreenshotSession::Type(const QString& fieldName, const QString& text) {
+    QWidget* field = Widget(fieldName);
+    field->setFocus(Qt::TabFocusReason);
+    Settle();
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        // Erasing from the end works whether the field inserts or types over.
+        line->end(false);
+        for (qsizetype i = line->text().size(); i > 0; --i) {
+            QTest::keyClick(line, Qt::Key_Backspace);
+        }
+    }
+    QTest::keyClicks(field, text);
+}
+
+void ScreenshotSession::ChooseDisplay(const QString& option) {
+    const auto buttons = Widget(QStringLiteral("DispGroup"))->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
+        if (PlainText(button->text()) == option) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            Settle();
+            return;
+        }
+    }
+    throw SessionFailure("DispGroup has no button " + option.toStdString());
+}
+
+QWidget* ScreenshotSession::ShowHalfStepWindow() {
+    Action(QStringLiteral("HalfStepShowItem"))->trigger();
+    Settle();
+    QWidget* found = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == m_mainWindow || !window->isVisible() || !window->isWindow() ||
+            (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog)) {
+            continue;
+        }
+        if (window->objectName() == QLatin1String("HalfStepDlg") || found == nullptr) {
+            found = window;
+        }
+    }
+    if (found == nullptr || !QTest::qWaitForWindowExposed(found)) {
+        throw SessionFailure("the half-step window did not appear");
+    }
+    Settle();
+    return found;
+}
+
+void ScreenshotSession::Save(QWidget* window, const QString& fileName) {
+    const QString path = QDir::current().filePath(fileName);
+    if (!window->grab().save(path, "PNG")) {
+        throw SessionFailure("could not write " + path.toStdString());
+    }
+    std::fprintf(stderr, "dentelo-screenshots: wrote %s\n", qPrintable(path));
+}
+
+void ScreenshotSession::Fail(const QString& reason) {
+    std::fprintf(stderr, "dentelo-screenshots: %s\n", qPrintable(reason));
+    QCoreApplication::exit(1);
+}
+
+} // namespace dentelo

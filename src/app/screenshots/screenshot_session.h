@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+namespace dentelo {
+
+// Works the running program as a user would: a new design with the worked example typed into
+// its fields, the main window photographed in Gears and in Speeds, then the half-step window.
+// The pictures go into the current directory, the program's start directory; then the program
+// is closed. Widgets and actions are found by their object names.
+class ScreenshotSession final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ScreenshotSession(QObject* parent = nullptr);
+
+    // Waits for the main window to be shown, then takes the pictures.
+    void Start();
+
+private:
+    void Run();
+    QWidget* MainWindow() const;
+    QWidget* Widget(const QString& name) const;
+    QAction* Action(const QString& name) const;
+    void Type(const QString& fieldName, const QString& text);
+    void ChooseDisplay(const QString& option);
+    QWidget* ShowHalfStepWindow();
+    void Save(QWidget* window, const QString& fileName);
+    void Fail(const QString& reason);
+
+    QWidget* m_mainWindow = nullptr;
+    int m_waits = 0;
+};
+
+} // namespace dentelo
