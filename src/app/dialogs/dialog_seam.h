@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace dentelo {
+
+// The one way the program asks the user something or tells of an error, so tests can answer
+// without a person.
+struct FileDialogRequest {
+    // One entry in Qt's form, for example "Gear Design Files (*.dgn)".
+    QString filter;
+    // The name last chosen in this dialog; empty the first time.
+    QString lastName;
+};
+
+class DialogSeam {
+public:
+    virtual ~DialogSeam() = default;
+
+    // A box with a stop icon and an OK button.
+    virtual void ShowError(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // The chosen file, which exists; nothing when the user cancels.
+    virtual std::optional<QString> GetOpenFileName(QWidget* parent,
+                                                   const FileDialogRequest& request) = 0;
+    // The chosen name; the user has confirmed replacing an existing file. No extension is added.
+    virtual std::optional<QString> GetSaveFileName(QWidget* parent,
+                                                   const FileDialogRequest& request) = 0;
+    // True when the user accepts; the choices are left in the printer.
+    virtual bool RunPrintDialog(QWidget* parent, QPrinter& printer) = 0;
+    virtual bool RunPageSetupDialog(QWidget* parent, QPrinter& printer) = 0;
+};
+
+inline constexpr const char* kApplicationTitle = "Dentelo";
+inline constexpr const char* kFieldErrorCaption = "Error";
+
+// The program's error box: the application title as caption and the error's text with a full
+// stop after it.
+void ShowApplicationError(DialogSeam& dialogs, QWidget* parent, const QString& errorText);
+
+// The box an entry field shows when it refuses its value.
+void ShowFieldError(DialogSeam& dialogs, QWidget* parent, const QString& errorText);
+
+} // namespace dentelo

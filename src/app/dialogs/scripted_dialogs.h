@@ -1,0 +1,46 @@
+#pragma once
+
+#include "dialog_seam.h"
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace dentelo {
+
+// Answers dialogs from a script and records what was asked, for tests. A dialog without a
+// scripted answer is cancelled and counted as unexpected.
+class ScriptedDialogs final : public DialogSeam {
+public:
+    struct ShownError {
+        QString caption;
+        QString text;
+        // The object name of the widget that had the focus when the box was shown.
+        QString focusedObject;
+    };
+
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<bool> printAnswers;
+    std::deque<bool> pageSetupAnswers;
+
+    std::vector<ShownError> errors;
+    std::vector<FileDialogRequest> openRequests;
+    std::vector<FileDialogRequest> saveRequests;
+    int printRequests = 0;
+    int pageSetupRequests = 0;
+    int unexpected = 0;
+    // Runs while a print dialog is "open", before its answer is given.
+    std::function<void(QPrinter&)> onPrintDialog;
+
+    void ShowError(QWidget* parent, const QString& caption, const QString& text) override;
+    std::optional<QString> GetOpenFileName(QWidget* parent,
+                                           const FileDialogRequest& request) override;
+    std::optional<QString> GetSaveFileName(QWidget* parent,
+                                           const FileDialogRequest& request) override;
+    bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
+    bool RunPageSetupDialog(QWidget* parent, QPrinter& printer) override;
+};
+
+} // namespace dentelo

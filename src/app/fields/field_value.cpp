@@ -1,0 +1,319 @@
+#include "field_value.h"
+
+#include "design/gear_math.h"
+#include "design/windows1252.h"
+
+#include <charconv>
+#include <optional>
+
+namespace dentelo {
+
+namespace {
+
+struct MaskShape {
+    std::size_t positions = 0;
+    std::size_t integerPositions = 0;
+    std::size_t decimalPositions = 0;
+    bool hasSeparator = false;
+    bool signs = false;
+};
+
+MaskShape ShapeOf(const std::string& mask) {
+    MaskShape shape;
+    shape.positions = mask.size();
+    for (char c : mask) {
+        if (c == '.') {
+            shape.hasSeparator = true;
+        } else if (shape.hasSeparator) {
+            ++shape.decimalPositions;
+        } else {
+            ++shape.integerPositions;
+        }
+        if (c == '#' || c == 'i') {
+            shape.signs = true;
+        }
+    }
+    return shape;
+}
+
+std::optional<std::u32string> DecodeUtf8(std::string_view utf8) {
+    std::u32string out;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        int extra = 0;
+        char32_t c = lead;
+        if (lead >= 0x80) {
+            if ((lead & 0xE0) == 0xC0) {
+                c = lead & 0x1F;
+                extra = 1;
+            } else if ((lead & 0xF0) == 0xE0) {
+                c = lead & 0x0F;
+                extra = 2;
+            } else if ((lead & 0xF8) == 0xF0) {
+                c = lead & 0x07;
+                extra = 3;
+            } else {
+                return std::nullopt;
+            }
+        }
+        for (int k = 1; k <= extra; ++k) {
+            if (i + static_cast<std::size_t>(k) >= utf8.size()) {
+                return std::nullopt;
+            }
+            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80) {
+                return std::nullopt;
+            }
+            c = (c << 6) | (next & 0x3F);
+        }
+        out.push_back(c);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::optional<unsigned char> FieldByte(char32_t c) {
+    if (const auto byte = Windows1252Byte(c)) {
+        return byte;
+    }
+    if (c >= 0x80 && c <= 0x9F) {
+        return static_cast<unsigned char>(c);
+    }
+    return std::nullopt;
+}
+
+char32_t SeparatorOf(std::string_view decimalSeparator) {
+    const auto decoded = DecodeUtf8(decimalSeparator);
+    return decoded && decoded->size() == 1 ? decoded->front() : U'.';
+}
+
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool IsSign(char32_t c) {
+    return c == U'+' || c == U'-';
+}
+
+std::u32string_view TrimBlanks(std::u32string_view text) {
+    while (!text.empty() && text.front() == U' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == U' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool IsNumeric(FieldType type) {
+    return type != FieldType::Text;
+}
+
+bool InRange(const FieldSpec& spec, Extended value) {
+    return value >= spec.minimum && value <= spec.maximum;
+}
+
+// Digits with an optional sign in front, as an ASCII number; empty when the text is not one.
+std::optional<std::string> IntegerDigits(std::u32string_view text, bool signs) {
+    std::string ascii;
+    std::size_t i = 0;
+    if (signs && !text.empty() && IsSign(text[0])) {
+        ascii.push_back(text[0] == U'-' ? '-' : '+');
+        i = 1;
+    }
+    bool digit = false;
+    for (; i < text.size(); ++i) {
+        if (!IsDigit(text[i])) {
+            return std::nullopt;
+        }
+        ascii.push_back(static_cast<char>(text[i]));
+        digit = true;
+    }
+    if (!digit) {
+        return std::nullopt;
+    }
+    return ascii;
+}
+
+FieldCheck CheckInteger(const FieldSpec& spec, std::u32string_view text) {
+    FieldCheck check;
+    if (text.empty()) {
+        check.verdict = InRange(spec, 0) ? FieldVerdict::Accepted : FieldVerdict::OutOfRange;
+        return check;
+    }
+    const auto digits = IntegerDigits(text, ShapeOf(spec.mask).signs);
+    if (!digits) {
+        return check;
+    }
+    const char* first = digits->data() + (digits->front() == '+' ? 1 : 0);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(first, digits->data() + digits->size(), value);
+    if (error == std::errc::result_out_of_range) {
+        check.verdict = FieldVerdict::OutOfRange;
+        return check;
+    }
+    if (error != std::errc() || end != digits->data() + digits->size()) {
+        return check;
+    }
+    check.value.integer = value;
+    check.verdict = InRange(spec, static_cast<Extended>(value)) ? FieldVerdict::Accepted
+                                                                : FieldVerdict::OutOfRange;
+    return check;
+}
+
+FieldCheck CheckReal(const FieldSpec& spec, std::u32string_view text, char32_t separator) {
+    FieldCheck check;
+    if (text.empty()) {
+        check.verdict = InRange(spec, 0) ? FieldVerdict::Accepted : FieldVerdict::OutOfRange;
+        return check;
+    }
+    std::string ascii;
+    std::size_t i = 0;
+    if (IsSign(text[0])) {
+        if (text[0] == U'-') {
+            ascii.push_back('-');
+        }
+        i = 1;
+    }
+    bool digit = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (IsDigit(text[i])) {
+            ascii.push_back(static_cast<char>(text[i]));
+            digit = true;
+        } else if (text[i] == separator && !point) {
+            ascii.push_back('.');
+            point = true;
+        } else {
+            return check;
+        }
+    }
+    if (!digit) {
+        return check;
+    }
+    // from_chars reads the decimal text exactly and rounds once, to the nearest extended value,
+    // whatever the process locale.
+    Extended value = 0;
+    const auto [end, error] =
+        std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::fixed);
+    if (error == std::errc::result_out_of_range) {
+        check.verdict = FieldVerdict::OutOfRange;
+        return check;
+    }
+    if (error != std::errc() || end != ascii.data() + ascii.size()) {
+        return check;
+    }
+    check.value.real = Real48::FromExtended(value);
+    check.verdict = InRange(spec, value) ? FieldVerdict::Accepted : FieldVerdict::OutOfRange;
+    return check;
+}
+
+} // namespace
+
+bool EncodeFieldText(std::string_view utf8, std::string& windows1252) {
+    const auto decoded = DecodeUtf8(utf8);
+    if (!decoded) {
+        return false;
+    }
+    std::string out;
+    for (char32_t c : *decoded) {
+        const auto byte = FieldByte(c);
+        if (!byte) {
+            return false;
+        }
+        out.push_back(static_cast<char>(*byte));
+    }
+    windows1252 = std::move(out);
+    return true;
+}
+
+bool MaskAdmits(const FieldSpec& spec, std::string_view utf8, std::string_view decimalSeparator) {
+    const auto decoded = DecodeUtf8(utf8);
+    if (!decoded) {
+        return false;
+    }
+    const MaskShape shape = ShapeOf(spec.mask);
+    if (decoded->size() > shape.positions) {
+        return false;
+    }
+    if (!IsNumeric(spec.type)) {
+        for (char32_t c : *decoded) {
+            if (!FieldByte(c)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    const char32_t separator = SeparatorOf(decimalSeparator);
+    bool point = false;
+    std::size_t before = 0;
+    std::size_t after = 0;
+    for (std::size_t k = 0; k < decoded->size(); ++k) {
+        const char32_t c = (*decoded)[k];
+        if (IsDigit(c) || (IsSign(c) && shape.signs && k == 0)) {
+            ++(point ? after : before);
+        } else if (c == separator && shape.hasSeparator && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return before <= shape.integerPositions && after <= shape.decimalPositions;
+}
+
+FieldCheck CheckFieldText(const FieldSpec& spec, std::string_view utf8,
+                          std::string_view decimalSeparator) {
+    FieldCheck check;
+    if (spec.type == FieldType::Text) {
+        if (EncodeFieldText(utf8, check.value.text)) {
+            check.verdict = FieldVerdict::Accepted;
+        }
+        return check;
+    }
+    const auto decoded = DecodeUtf8(utf8);
+    if (!decoded) {
+        return check;
+    }
+    const std::u32string_view text = TrimBlanks(*decoded);
+    if (spec.type == FieldType::Real) {
+        return CheckReal(spec, text, SeparatorOf(decimalSeparator));
+    }
+    return CheckInteger(spec, text);
+}
+
+std::string FieldValueText(const FieldSpec& spec, const FieldValue& value,
+                           std::string_view decimalSeparator) {
+    switch (spec.type) {
+    case FieldType::Text:
+        return Windows1252ToUtf8(value.text);
+    case FieldType::Real:
+        return FormatFixed(value.real, 0, static_cast<int>(ShapeOf(spec.mask).decimalPositions),
+                           decimalSeparator);
+    default:
+        return std::to_string(value.integer);
+    }
+}
+
+bool FieldValueInRange(const FieldSpec& spec, const FieldValue& value) {
+    switch (spec.type) {
+    case FieldType::Text:
+        return true;
+    case FieldType::Real:
+        return InRange(spec, value.real.ToExtended());
+    default:
+        return InRange(spec, static_cast<Extended>(value.integer));
+    }
+}
+
+std::string FieldVerdictText(FieldVerdict verdict) {
+    switch (verdict) {
+    case FieldVerdict::OutOfRange:
+        return "Value is not within required range";
+    case FieldVerdict::NotValid:
+        return "Value is not valid for this field type";
+    default:
+        return {};
+    }
+}
+
+} // namespace dentelo

@@ -1,0 +1,146 @@
+#include "app/fields/entry_field.h"
+#include "design_font.h"
+#include "field_specs.h"
+#include "hint_text.h"
+#include "main_form_widgets.h"
+#include "radio_group.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace dentelo {
+
+namespace {
+
+void Label(QWidget* parent, const QString& caption, int left, int top, int width) {
+    auto* label = new QLabel(caption, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->setGeometry(left, top, width, 13);
+}
+
+// A label as wide as its caption.
+void LeftLabel(QWidget* parent, const QString& caption, int left, int top) {
+    auto* label = new QLabel(caption, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->move(left, top);
+    label->adjustSize();
+}
+
+EntryField* Field(QWidget* parent, const QString& name, const FieldSpec& spec, QRect place,
+                  const QString& hint, int helpContext) {
+    auto* field = new EntryField(spec, parent);
+    field->setObjectName(name);
+    field->setGeometry(place);
+    field->setFont(DesignFont(true));
+    SetHint(*field, hint);
+    field->setProperty(kHelpContextProperty, helpContext);
+    return field;
+}
+
+QGroupBox* GroupBox(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    return box;
+}
+
+QString CogHint(int cog) {
+    if (cog == 1) {
+        return QStringLiteral("| Enter number of teeth on the smallest (outer) free wheel cog.");
+    }
+    static const char* const kOrdinals[] = {"2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th"};
+    return QStringLiteral("| Enter number of teeth on the %1 smallest free wheel cog or zero if "
+                          "none.")
+        .arg(QString::fromLatin1(kOrdinals[cog - 2]));
+}
+
+} // namespace
+
+void BuildControlPanel(MainFormWidgets& w) {
+    QWidget* panel = w.controlPanel;
+    // Created in the tab order of the panel.
+    Label(panel, QStringLiteral("Description"), 8, 20, 53);
+    w.descField = Field(panel, QStringLiteral("DescField"), DescriptionSpec(), {68, 16, 168, 19},
+                        QStringLiteral("| Enter description of the gear design."), 109);
+
+    w.crGroupBox =
+        GroupBox(panel, "CRGroupBox", QStringLiteral(" Chain Rings "), {28, 60, 89, 101});
+    const QString ringLabels[3] = {QStringLiteral("Large 1"), QStringLiteral("2"),
+                                   QStringLiteral("Small 3")};
+    const QString ringHints[3] = {
+        QStringLiteral("| Enter number of teeth on the largest (outer) chain ring."),
+        QStringLiteral("| Enter number of teeth on the 2nd largest chain ring or zero if none."),
+        QStringLiteral("| Enter number of teeth on the 3rd largest chain ring or zero if none.")};
+    const int ringTops[3] = {21, 46, 71};
+    for (int i = 0; i < 3; ++i) {
+        Label(w.crGroupBox, ringLabels[i], 8, 24 + 26 * i, 40);
+        w.crFields[i] = Field(w.crGroupBox, QStringLiteral("CR%1Field").arg(i + 1), TeethSpec(),
+                              {52, ringTops[i], 25, 19}, ringHints[i], 101);
+    }
+
+    w.fwGroupBox =
+        GroupBox(panel, "FWGroupBox", QStringLiteral(" Free Wheel "), {148, 60, 89, 257});
+    const int cogTops[9] = {21, 46, 72, 97, 123, 149, 176, 202, 228};
+    for (int j = 0; j < 9; ++j) {
+        const QString caption = j == 0   ? QStringLiteral("Small 1")
+                                : j == 8 ? QStringLiteral("Large 9")
+                                         : QString::number(j + 1);
+        Label(w.fwGroupBox, caption, 8, 24 + 26 * j, 40);
+        w.fwFields[j] = Field(w.fwGroupBox, QStringLiteral("FW%1Field").arg(j + 1), TeethSpec(),
+                              {52, cogTops[j], 25, 19}, CogHint(j + 1), 101);
+    }
+
+    Label(panel, QStringLiteral("Wheel Dia"), 8, 176, 62);
+    w.wheelDiaField =
+        Field(panel, QStringLiteral("WheelDiaField"), WheelDiaSpec(), {76, 172, 44, 19},
+              QStringLiteral("| Enter the diameter of the rear wheel."), 102);
+    LeftLabel(panel, QStringLiteral("in"), 124, 176);
+
+    Label(panel, QStringLiteral("Lo Cadence"), 8, 202, 62);
+    w.loCadeField = Field(panel, QStringLiteral("LoCadeField"), CadenceSpec(), {76, 198, 38, 19},
+                          QStringLiteral("| Enter low pedaling cadence for speed display."), 104);
+    LeftLabel(panel, QStringLiteral("rpm"), 118, 202);
+
+    Label(panel, QStringLiteral("Hi Cadence"), 8, 228, 62);
+    w.hiCadeField = Field(panel, QStringLiteral("HiCadeField"), CadenceSpec(), {76, 224, 38, 19},
+                          QStringLiteral("| Enter high pedaling cadence for speed display."), 104);
+    LeftLabel(panel, QStringLiteral("rpm"), 118, 226);
+
+    Label(panel, QStringLiteral("Gear Diff"), 8, 254, 62);
+    w.gearDiffField =
+        Field(panel, QStringLiteral("GearDiffField"), GearDiffSpec(), {76, 250, 25, 19},
+              QStringLiteral("| Indicates required rear derailleur capacity."), 114);
+    w.gearDiffField->SetReadOnlyField(true);
+    w.gearDiffField->setFocusPolicy(Qt::ClickFocus);
+
+    w.dispGroup = new RadioGroup(QStringLiteral(" Display "),
+                                 {QStringLiteral("Gears"), QStringLiteral("Speeds")}, 2, panel);
+    w.dispGroup->setObjectName(QStringLiteral("DispGroup"));
+    w.dispGroup->setGeometry(12, 280, 125, 38);
+    w.dispGroup->ArrangeItems();
+    SetHint(*w.dispGroup, QStringLiteral("| Select a display option."));
+    w.dispGroup->setProperty(kHelpContextProperty, 105);
+    w.dispGroup->Item(0)->setObjectName(QStringLiteral("GearsButton"));
+    w.dispGroup->Item(1)->setObjectName(QStringLiteral("SpeedsButton"));
+
+    QWidget* previous = w.descField;
+    auto chain = [&previous](QWidget* next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (EntryField* field : w.crFields) {
+        chain(field);
+    }
+    for (EntryField* field : w.fwFields) {
+        chain(field);
+    }
+    chain(w.wheelDiaField);
+    chain(w.loCadeField);
+    chain(w.hiCadeField);
+    chain(w.dispGroup->Item(0));
+    chain(w.dispGroup->Item(1));
+}
+
+} // namespace dentelo

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "chart/chart_layout.h"
+#include "chart/chart_tables.h"
+#include "design/design_transfer.h"
+#include "form_transfer.h"
+#include "half_step_list.h"
+#include "main_form_widgets.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+namespace dentelo {
+
+class Canvas;
+class DialogSeam;
+class FieldController;
+class FileSystem;
+class HintTracker;
+struct KeptSettings;
+
+// What the main window works through: the dialogs and the file system.
+struct MainFormServices {
+    DialogSeam& dialogs;
+    FileSystem& fileSystem;
+};
+
+// Commands that later parts of the program fill in. Each runs inside the window's command
+// guard; an empty one does nothing.
+struct MainFormHooks {
+    std::function<void()> halfStepShow;
+    std::function<void()> filePrint;
+    std::function<void()> filePrintSetup;
+    std::function<void()> helpContents;
+    std::function<void()> helpSearch;
+    std::function<void()> helpHowToUse;
+    std::function<void()> helpAbout;
+    // Closing the window (Exit or the close box); an error it throws keeps the window open.
+    std::function<void()> formClose;
+};
+
+// The main window: the chart on the left, the design's entry fields on the control panel at
+// the right, the speed bar above the chart and the status line along the bottom. It owns the
+// design state, the chart tables and the current file name.
+class TMainForm final : public QWidget {
+    Q_OBJECT
+
+public:
+    TMainForm(const QString& startDirectory, KeptSettings& kept, MainFormServices services,
+              QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    void SetHooks(MainFormHooks hooks) { m_hooks = std::move(hooks); }
+    // Replaces the half-step list refresh that every paint runs first; by default the list is
+    // computed into HalfStepLines() under the kept include options.
+    void SetHalfStepListUpdater(std::function<void()> updater);
+
+    // The update cycle: fields to buffer to record, the chart laid out for the screen, the
+    // chart surface repainted at once.
+    void ScreenUpdate();
+    void LayOutForScreen();
+    // The chart laid out for the 360 x 360 print area; no repaint.
+    void LayOutForPrint();
+    void UpdateHalfStepList();
+    // The chart surface's painting on any canvas: the half-step list first, then the chart.
+    void PaintBoxPaint(Canvas& canvas);
+
+    void EnableSaveCommands();
+    void EnablePrintCommands();
+    void EnableHalfStepCommands(bool enabled);
+
+    void SetDesignFileName(const QString& name);
+    const QString& DesignFileName() const { return m_fileName; }
+
+    void SetStatusText(const QString& text);
+    QString StatusText() const;
+
+    // Runs a command in the guard: an error is shown in the error box. False when it failed.
+    bool RunCommand(const std::function<void()>& command);
+
+    // The commands, unguarded; the menus and buttons run them through RunCommand.
+    void FileNew();
+    void FileOpen();
+    void FileSave();
+    void FileSaveAs();
+    void FileExit();
+    void DispGroupClick();
+
+    DesignState& Design() { return m_design; }
+    const TransferBuffer& Buffer() const { return m_design.buffer; }
+    ChartTables& Tables() { return m_tables; }
+    const ChartTables& Tables() const { return m_tables; }
+    const std::vector<std::string>& HalfStepLines() const { return m_halfStepList.Lines(); }
+    QString GearDiffText() const;
+    int DispGroupIndex() const;
+    KeptSettings& Kept() { return m_kept; }
+    const QString& StartDirectory() const { return m_startDirectory; }
+    DialogSeam& Dialogs() { return m_services.dialogs; }
+    const MainFormWidgets& Widgets() const { return m_widgets; }
+    // The system's decimal separator, which the number texts use.
+    static std::string DecimalSeparator();
+    // The window size that gives the client area of the design size below the menu bar.
+    QSize DesignSize() const;
+
+signals:
+    // The window has closed; the program ends.
+    void FormClosed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ConnectCommands();
+    void ConnectUpdateTriggers();
+    void RunHook(const std::function<void()>& hook);
+    void ShowControlPanel();
+    void WriteDesignFile(const QString& path);
+    void LayOut(ChartArea area);
+    ChartArea PlotArea() const;
+    void CentreOnScreen();
+    void ShowHint(const QString& hint);
+
+    QString m_startDirectory;
+    KeptSettings& m_kept;
+    MainFormServices m_services;
+    MainFormHooks m_hooks;
+    std::function<void()> m_halfStepListUpdater;
+
+    DesignState m_design;
+    ChartTables m_tables;
+    HalfStepList m_halfStepList;
+    QString m_fileName;
+    QString m_openDialogName;
+    QString m_saveDialogName;
+    bool m_shown = false;
+
+    MainFormWidgets m_widgets;
+    FormTransfer m_transfer{m_widgets};
+    FieldController* m_fieldController = nullptr;
+    HintTracker* m_hintTracker = nullptr;
+};
+
+} // namespace dentelo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+
+namespace dentelo {
+
+enum class SpeedBarPicture { New, Open, Save, Print, HalfStep, Exit };
+
+// The small pictures of the speed bar's buttons, drawn here; Qt greys them when a button is
+// disabled.
+QIcon SpeedBarIcon(SpeedBarPicture picture);
+
+// The main window's icon: a chain ring.
+QIcon MainWindowIcon();
+
+} // namespace dentelo
