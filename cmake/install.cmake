@@ -68,6 +68,22 @@ endforeach()
 add_custom_target(dentelo_man_pages ALL DEPENDS ${DENTELO_MAN_PAGES})
 install(FILES ${DENTELO_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# An installation into the configured prefix itself (`sudo cmake --install build`) refreshes the
+# MIME and desktop databases there, so file managers know design files at once. Staged installs
+# (DESTDIR, cpack, another --prefix) leave that to the package manager's triggers.
+install(CODE "
+    if(\"\$ENV{DESTDIR}\" STREQUAL \"\" AND CMAKE_INSTALL_PREFIX STREQUAL \"${CMAKE_INSTALL_PREFIX}\")
+        find_program(update_mime update-mime-database)
+        if(update_mime)
+            message(STATUS \"Updating the MIME database in ${CMAKE_INSTALL_FULL_DATADIR}/mime\")
+            execute_process(COMMAND \${update_mime} \"${CMAKE_INSTALL_FULL_DATADIR}/mime\")
+        endif()
+        find_program(update_desktop update-desktop-database)
+        if(update_desktop)
+            execute_process(COMMAND \${update_desktop} -q \"${CMAKE_INSTALL_FULL_DATADIR}/applications\")
+        endif()
+    endif()")
+
 # The Debian package. With dpkg-shlibdeps (package dpkg-dev) the library dependencies are
 # versioned from the symbols the programs use; without it, packaging/deb_depends.cmake names the
 # packages that own the libraries the programs link, as found when cpack runs.

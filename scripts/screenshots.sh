@@ -23,19 +23,23 @@ fi
 
 start_dir=$(mktemp -d)
 trap 'rm -rf "$start_dir"' EXIT
+status=0
 (
     cd "$start_dir"
     # Only the program gets the driver, not Xvfb or xauth.
     timeout 120 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
         env QT_QPA_PLATFORM=xcb LD_PRELOAD="$driver" "$program"
-)
+) || status=$?
 
+# Whatever pictures were made are kept, so one missing window does not cost the others.
 mkdir -p docs/screenshots
 for picture in main-gears.png main-speeds.png half-step.png; do
-    if [[ ! -s $start_dir/$picture ]]; then
+    if [[ -s $start_dir/$picture ]]; then
+        cp "$start_dir/$picture" "docs/screenshots/$picture"
+        echo "docs/screenshots/$picture"
+    else
         echo "screenshots: the driver made no $picture" >&2
-        exit 1
+        status=1
     fi
-    cp "$start_dir/$picture" "docs/screenshots/$picture"
-    echo "docs/screenshots/$picture"
 done
+exit $status
