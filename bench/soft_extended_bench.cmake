@@ -1,0 +1,16 @@
+# The design code once more on the software extended type, in its own namespace, so that the
+# benchmark links both and times the same source on each.
+get_target_property(soft_design_dir dentelo_design SOURCE_DIR)
+get_target_property(soft_design_sources dentelo_design SOURCES)
+list(TRANSFORM soft_design_sources PREPEND ${soft_design_dir}/)
+add_library(dentelo_bench_soft_design STATIC ${soft_design_sources}
+            ${CMAKE_CURRENT_SOURCE_DIR}/soft_extended_bench.cpp)
+target_include_directories(dentelo_bench_soft_design PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(dentelo_bench_soft_design PRIVATE DENTELO_SOFT_EXTENDED
+                           dentelo=dentelo_soft)
+target_link_libraries(dentelo_bench_soft_design PRIVATE benchmark::benchmark)
+
+add_executable(soft_extended_bench soft_extended_bench.cpp)
+# The soft copy registers its benchmarks from static objects, so all of it is linked.
+target_link_libraries(soft_extended_bench PRIVATE dentelo_design benchmark::benchmark
+                      $<LINK_LIBRARY:WHOLE_ARCHIVE,dentelo_bench_soft_design>)
