@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/dialogs/scripted_dialogs.h"
+#include "app/fields/entry_field.h"
+#include "app/mainwindow/main_form.h"
+#include "app/settings/kept_settings.h"
+#include "design/file_system.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+namespace dentelo {
+
+// The host's file system with steps that can be made to fail as a full disk or a locked
+// folder would.
+class FaultyFileSystem final : public FileSystem {
+public:
+    int writeError = 0;
+    int renameError = 0;
+
+    int OpenRead(const std::string& path, int& handle) override {
+        return Host().OpenRead(path, handle);
+    }
+    int Size(int handle, std::uint64_t& size) override { return Host().Size(handle, size); }
+    int ReadAt(int handle, std::uint64_t offset, void* data, std::size_t length,
+               std::size_t& got) override {
+        return Host().ReadAt(handle, offset, data, length, got);
+    }
+    int CreateTemporary(const std::string& target, std::string& tempPath, int& handle) override {
+        return Host().CreateTemporary(target, tempPath, handle);
+    }
+    int Write(int handle, const void* data, std::size_t length) override {
+        return writeError != 0 ? writeError : Host().Write(handle, data, length);
+    }
+    int Flush(int handle) override { return Host().Flush(handle); }
+    int Close(int handle) override { return Host().Close(handle); }
+    int Rename(const std::string& from, const std::string& to) override {
+        return renameError != 0 ? renameError : Host().Rename(from, to);
+    }
+    int Remove(const std::string& path) override { return Host().Remove(path); }
+
+private:
+    static FileSystem& Host() { return HostFileSystem(); }
+};
+
+// A main window shown on the offscreen platform, answered through scripted dialogs.
+struct MainFormFixture {
+    ScriptedDialogs dialogs;
+    FaultyFileSystem files;
+    KeptSettings kept;
+    std::unique_ptr<TMainForm> form;
+
+    MainFormFixture() {
+        QLocale::setDefault(QLocale::c());
+        form = std::make_unique<TMainForm>(QStringLiteral("/start/"), kept,
+                                           MainFormServices{dialogs, files});
+    }
+
+    bool Show() {
+        form->show();
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form.get());
+    }
+
+    template <typename T = QWidget> T* Find(const char* name) const {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+    EntryField* Field(const char* name) const { return Find<EntryField>(name); }
+    QString Text(const char* name) const { return Field(name)->text(); }
+
+    void Click(const char* buttonName) {
+        QTest::mouseClick(Find<QWidget>(buttonName), Qt::LeftButton);
+    }
+
+    // Types text as keystrokes, also characters that have no key of their own.
+    static void Type(QWidget* widget, const QString& text) {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClicks(widget, QString(c));
+            } else {
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            }
+        }
+    }
+
+    // Types into a field as a user does and leaves it with Tab; the update cycle that follows
+    // has run when this returns.
+    void Enter(const char* fieldName, const QString& text) {
+        EntryField* field = Field(fieldName);
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        Type(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+
+    // New, then the worked example: rings 52 and 42, cogs 13 to 26, wheel 27.0.
+    void NewWorkedExample() {
+        Click("NewFileBtn");
+        Enter("CR1Field", QStringLiteral("52"));
+        Enter("CR2Field", QStringLiteral("42"));
+        const char* cogs[] = {"13", "15", "17", "19", "21", "23", "26"};
+        for (int j = 0; j < 7; ++j) {
+            const QByteArray name = QStringLiteral("FW%1Field").arg(j + 1).toLatin1();
+            Enter(name.constData(), QString::fromLatin1(cogs[j]));
+        }
+    }
+};
+
+} // namespace dentelo
