@@ -1,0 +1,381 @@
+#include "app/canvas/painter_canvas.h"
+#include "app/halfstepwindow/half_step_dlg.h"
+#include "app/help/help_context.h"
+#include "app/settings/settings_file.h"
+#include "chart/chart_layout.h"
+#include "design/design_transfer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace dentelo {
+
+class HalfStepDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void controlsHaveTheirPlacesCaptionsAndTopics_data();
+    void controlsHaveTheirPlacesCaptionsAndTopics();
+    void windowIsAFixedDialogWithItsTitle();
+    void tabOrderStartsAtTheCloseButton();
+    void firstActivationShowsTheKeptIncludeValues();
+    void keptStayOnTopMakesTheWindowStayOnTopFromItsCreation();
+    void clearingAllIncludeBoxesEmptiesTheListAndOneRefillsIt();
+    void closingWritesTheSettingsFileAtOnce();
+    void aFailedWriteKeepsTheWindowOpenAndIsReported();
+    void stayOnTopSwitchKeepsPlaceAndVisibility();
+    void theWindowReturnsWhereItWasMoved();
+    void aKeptSizeGivesThatOuterSizeWithControlsInPlace();
+    void theListFollowsTheGearSizeTableWhileHidden();
+    void helpButtonAndF1OpenTheControlsTopics();
+
+private:
+    QCheckBox* Box(const char* name) const { return m_dlg->findChild<QCheckBox*>(name); }
+    QListWidget* List() const { return m_dlg->findChild<QListWidget*>("DispListBox"); }
+    void MakeWindow();
+    void LayOutThreeRings();
+    void ShowActive();
+
+    QTemporaryDir m_startDir;
+    KeptSettings m_settings;
+    ChartTables m_tables;
+    int m_saves = 0;
+    bool m_failSave = false;
+    std::vector<int> m_topics;
+    std::vector<std::string> m_errors;
+    std::unique_ptr<HalfStepDlg> m_dlg;
+    std::unique_ptr<QWidget> m_mainWindow;
+};
+
+void HalfStepDlgTest::initTestCase() {
+    InstallFontSubstitutions();
+    QVERIFY(m_startDir.isValid());
+}
+
+void HalfStepDlgTest::LayOutThreeRings() {
+    DesignRecord record;
+    ResetDesignRecord(record);
+    record.SetRing(1, 52);
+    record.SetRing(2, 42);
+    record.SetRing(3, 30);
+    const std::uint16_t cogs[] = {13, 15, 17, 19, 21, 23, 26};
+    for (int j = 0; j < 7; ++j) {
+        record.SetCog(j + 1, cogs[j]);
+    }
+    LayOutChart(record, DisplayOption::Gears, {339, 328}, ".", m_tables);
+}
+
+void HalfStepDlgTest::MakeWindow() {
+    m_dlg = std::make_unique<HalfStepDlg>(
+        m_settings, [this]() -> const GearSizeTable& { return m_tables.gearSizes; }, ".",
+        [this] {
+            if (m_failSave) {
+                throw UserError("Unable to write to /read-only/DENTELO.INI");
+            }
+            ++m_saves;
+            SaveSettings(AddBackslash(m_startDir.path().toStdString()), m_settings);
+        },
+        [this](int topic) { m_topics.push_back(topic); },
+        [this](const UserError& error) { m_errors.push_back(error.what()); });
+}
+
+void HalfStepDlgTest::ShowActive() {
+    m_dlg->ShowAndActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+}
+
+void HalfStepDlgTest::init() {
+    m_settings = KeptSettings{};
+    m_tables = ChartTables{};
+    m_saves = 0;
+    m_failSave = false;
+    m_topics.clear();
+    m_errors.clear();
+    m_mainWindow = std::make_unique<QWidget>();
+    m_mainWindow->setWindowTitle("Dentelo");
+    m_mainWindow->setGeometry(400, 300, 592, 393);
+    LayOutThreeRings();
+    MakeWindow();
+}
+
+void HalfStepDlgTest::cleanup() {
+    m_dlg.reset();
+    m_mainWindow.reset();
+}
+
+void HalfStepDlgTest::controlsHaveTheirPlacesCaptionsAndTopics_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("DisplayPanel") << "DisplayPanel" << QRect(0, 0, 237, 273) << "" << 0 << false;
+    QTest::newRow("DispListBox") << "DispListBox" << QRect(7, 7, 223, 259) << "" << 117 << false;
+    QTest::newRow("CRGroupBox") << "CRGroupBox" << QRect(242, 8, 114, 145) << " Include " << 0
+                                << false;
+    QTest::newRow("CR1CheckBox") << "CR1CheckBox" << QRect(12, 20, 86, 17) << "CR&1 (Largest)"
+                                 << 116 << false;
+    QTest::newRow("CR2CheckBox") << "CR2CheckBox" << QRect(12, 44, 86, 17) << "CR&2" << 116
+                                 << false;
+    QTest::newRow("CR3CheckBox") << "CR3CheckBox" << QRect(12, 68, 86, 17) << "CR&3 (Smallest)"
+                                 << 116 << false;
+    QTest::newRow("Bevel1") << "Bevel1" << QRect(7, 91, 100, 20) << "" << 0 << false;
+    QTest::newRow("InstructMemo") << "InstructMemo" << QRect(4, 98, 106, 40)
+                                  << "Select which Chain \nRings to include in\nthe Half-Step list."
+                                  << 0 << false;
+    QTest::newRow("OnTopCheckBox")
+        << "OnTopCheckBox" << QRect(252, 164, 97, 17) << " Stay On &Top" << 118 << true;
+    QTest::newRow("CloseBtn") << "CloseBtn" << QRect(264, 196, 77, 23) << "&Close" << 0 << false;
+    QTest::newRow("HelpBtn") << "HelpBtn" << QRect(264, 232, 77, 23) << "&Help" << 0 << false;
+}
+
+void HalfStepDlgTest::controlsHaveTheirPlacesCaptionsAndTopics() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
+    QFETCH(int, topic);
+    QFETCH(bool, bold);
+    ShowActive();
+    auto* control = m_dlg->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        // A box may be wider than designed where the font needs it: the caption is never cut.
+        QCOMPARE(control->pos(), place.topLeft());
+        QCOMPARE(control->height(), place.height());
+        QVERIFY(control->width() >= place.width());
+        QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->text()));
+        QVERIFY(box->geometry().right() < box->parentWidget()->width());
+    } else {
+        QCOMPARE(control->geometry(), place);
+    }
+    QString text;
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        text = button->text();
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        text = group->title();
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        text = label->text();
+    }
+    QCOMPARE(text, caption);
+    QCOMPARE(control->property(kHelpContextProperty).toInt(), topic);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(control->font().pixelSize(), 11);
+}
+
+void HalfStepDlgTest::windowIsAFixedDialogWithItsTitle() {
+    QVERIFY(!m_dlg->isVisible());
+    ShowActive();
+    QCOMPARE(m_dlg->size(), QSize(364, 273));
+    QCOMPARE(m_dlg->minimumSize(), m_dlg->maximumSize());
+    QVERIFY(!m_dlg->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!m_dlg->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_dlg->windowTitle(), QString(" Half-Step Ratios "));
+    QCOMPARE(m_dlg->parentWidget(), nullptr);
+    QCOMPARE(m_dlg->windowModality(), Qt::NonModal);
+    QCOMPARE(List()->font().family(), QString("Courier New"));
+    QCOMPARE(m_dlg->findChild<QLabel*>("InstructMemo")->palette().color(QPalette::WindowText),
+             QColor(128, 0, 0));
+
+    // Whatever changes the title, the next paint sets it back.
+    m_dlg->setWindowTitle("Half-Step Ratios");
+    m_dlg->repaint();
+    QCOMPARE(m_dlg->windowTitle(), QString(" Half-Step Ratios "));
+}
+
+void HalfStepDlgTest::tabOrderStartsAtTheCloseButton() {
+    ShowActive();
+    QCOMPARE(QApplication::focusWidget(), m_dlg->findChild<QWidget*>("CloseBtn"));
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, QStringList({"HelpBtn", "CR1CheckBox", "CR2CheckBox", "CR3CheckBox",
+                                 "OnTopCheckBox", "CloseBtn"}));
+}
+
+void HalfStepDlgTest::firstActivationShowsTheKeptIncludeValues() {
+    m_settings.hsFw1Checked = false;
+    m_settings.hsFw2Checked = false;
+    m_settings.hsFw3Checked = true;
+    MakeWindow();
+    ShowActive();
+    QVERIFY(!Box("CR1CheckBox")->isChecked());
+    QVERIFY(!Box("CR2CheckBox")->isChecked());
+    QVERIFY(Box("CR3CheckBox")->isChecked());
+    QVERIFY(!m_settings.hsFw1Checked);
+    QVERIFY(!m_settings.hsFw2Checked);
+    QVERIFY(m_settings.hsFw3Checked);
+
+    QCOMPARE(List()->count(), 7);
+    QCOMPARE(List()->item(0)->text(), QString("From 31.2\" (low) CR3, FW7"));
+    QCOMPARE(List()->item(6)->text(), QString("it's  1.15  to CR3, FW1."));
+    QCOMPARE(m_dlg->LineCount(), 7);
+    for (int i = 0; i < List()->count(); ++i) {
+        QVERIFY2(List()->item(i)->text().contains("CR3, FW"), qPrintable(List()->item(i)->text()));
+        QCOMPARE(QString::fromStdString(m_dlg->LineText(i)), List()->item(i)->text());
+    }
+    QCOMPARE(m_dlg->LineText(7), std::string());
+}
+
+void HalfStepDlgTest::keptStayOnTopMakesTheWindowStayOnTopFromItsCreation() {
+    QVERIFY(!m_dlg->StaysOnTop());
+    m_settings.hsOnTop = true;
+    MakeWindow();
+    QVERIFY(m_dlg->StaysOnTop());
+    QVERIFY(!m_dlg->isVisible());
+    ShowActive();
+    QVERIFY(Box("OnTopCheckBox")->isChecked());
+
+    // A new design clears the kept value; the stacking stays until the next activation, which
+    // sets the kept value back from it.
+    m_settings.hsOnTop = false;
+    QVERIFY(m_dlg->StaysOnTop());
+    m_mainWindow->show();
+    QApplication::setActiveWindow(m_mainWindow.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_mainWindow.get()));
+    QVERIFY(!m_settings.hsOnTop);
+    ShowActive();
+    QVERIFY(m_settings.hsOnTop);
+}
+
+void HalfStepDlgTest::clearingAllIncludeBoxesEmptiesTheListAndOneRefillsIt() {
+    ShowActive();
+    QCOMPARE(List()->count(), 14);
+    QTest::mouseClick(Box("CR1CheckBox"), Qt::LeftButton);
+    QCOMPARE(List()->count(), 7);
+    QTest::mouseClick(Box("CR2CheckBox"), Qt::LeftButton);
+    QCOMPARE(List()->count(), 0);
+    QVERIFY(!m_settings.hsFw1Checked);
+    QVERIFY(!m_settings.hsFw2Checked);
+    QVERIFY(!m_settings.hsFw3Checked);
+
+    // The space bar checks the focused box.
+    Box("CR2CheckBox")->setFocus();
+    QTest::keyClick(Box("CR2CheckBox"), Qt::Key_Space);
+    QVERIFY(Box("CR2CheckBox")->isChecked());
+    QVERIFY(m_settings.hsFw2Checked);
+    QCOMPARE(List()->count(), 7);
+    QCOMPARE(List()->item(0)->text(), QString("From 43.6\" (low) CR2, FW7"));
+    QCOMPARE(List()->item(6)->text(), QString("it's  1.15  to CR2, FW1."));
+}
+
+void HalfStepDlgTest::closingWritesTheSettingsFileAtOnce() {
+    ShowActive();
+    m_dlg->move(123, 77);
+    QTest::mouseClick(Box("OnTopCheckBox"), Qt::LeftButton);
+    QTest::mouseClick(Box("CR3CheckBox"), Qt::LeftButton);
+    QTest::mouseClick(m_dlg->findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
+
+    QCOMPARE(m_saves, 1);
+    QVERIFY(!m_dlg->isVisible());
+    const KeptSettings written =
+        LoadSettings(AddBackslash(m_startDir.path().toStdString()), {208, 108, 600, 439});
+    QCOMPARE(written.hsLeft, 123);
+    QCOMPARE(written.hsTop, 77);
+    QCOMPARE(written.hsWidth, 372);
+    QCOMPARE(written.hsHeight, 300);
+    QVERIFY(written.hsOnTop);
+    QVERIFY(written.hsFw1Checked);
+    QVERIFY(written.hsFw2Checked);
+    QVERIFY(written.hsFw3Checked);
+
+    // Hidden, not destroyed: the boxes and the list keep their state.
+    QCOMPARE(List()->count(), 21);
+    QVERIFY(Box("OnTopCheckBox")->isChecked());
+}
+
+void HalfStepDlgTest::aFailedWriteKeepsTheWindowOpenAndIsReported() {
+    ShowActive();
+    m_failSave = true;
+    QTest::mouseClick(m_dlg->findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
+    QVERIFY(m_dlg->isVisible());
+    QCOMPARE(m_errors, std::vector<std::string>{"Unable to write to /read-only/DENTELO.INI"});
+    m_failSave = false;
+    QTest::mouseClick(m_dlg->findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
+    QVERIFY(!m_dlg->isVisible());
+}
+
+void HalfStepDlgTest::stayOnTopSwitchKeepsPlaceAndVisibility() {
+    ShowActive();
+    m_dlg->move(200, 150);
+    QCheckBox* onTop = Box("OnTopCheckBox");
+    for (const bool expected : {true, false, true}) {
+        QTest::mouseClick(onTop, Qt::LeftButton);
+        QCOMPARE(onTop->isChecked(), expected);
+        QCOMPARE(m_dlg->StaysOnTop(), expected);
+        QCOMPARE(m_settings.hsOnTop, expected);
+        QVERIFY(m_dlg->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+        QCOMPARE(m_dlg->pos(), QPoint(200, 150));
+        QCOMPARE(m_dlg->size(), QSize(364, 273));
+        QCOMPARE(m_dlg->focusWidget(), onTop);
+    }
+}
+
+void HalfStepDlgTest::theWindowReturnsWhereItWasMoved() {
+    ShowActive();
+    QCOMPARE(m_dlg->pos(), QPoint(10, 10));
+    m_dlg->move(300, 200);
+    m_mainWindow->show();
+    QApplication::setActiveWindow(m_mainWindow.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_mainWindow.get()));
+    QCOMPARE(m_settings.hsLeft, 300);
+    QCOMPARE(m_settings.hsTop, 200);
+    ShowActive();
+    QCOMPARE(m_dlg->pos(), QPoint(300, 200));
+    // The main window stays usable beside it.
+    QVERIFY(m_mainWindow->isEnabled());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void HalfStepDlgTest::aKeptSizeGivesThatOuterSizeWithControlsInPlace() {
+    m_settings.hsLeft = -50;
+    m_settings.hsTop = 5000;
+    m_settings.hsWidth = 500;
+    m_settings.hsHeight = 400;
+    MakeWindow();
+    ShowActive();
+    QCOMPARE(m_dlg->pos(), QPoint(-50, 5000));
+    QCOMPARE(m_dlg->size(), QSize(492, 373));
+    QCOMPARE(m_dlg->findChild<QWidget*>("CloseBtn")->geometry(), QRect(264, 196, 77, 23));
+    QCOMPARE(m_dlg->findChild<QWidget*>("DisplayPanel")->geometry(), QRect(0, 0, 237, 373));
+    QCOMPARE(List()->geometry(), QRect(7, 7, 223, 359));
+}
+
+void HalfStepDlgTest::theListFollowsTheGearSizeTableWhileHidden() {
+    QVERIFY(!m_dlg->isVisible());
+    m_dlg->UpdateHalfStepList();
+    QCOMPARE(m_dlg->LineCount(), 14);
+    m_tables.Clear();
+    m_dlg->UpdateHalfStepList();
+    QCOMPARE(m_dlg->LineCount(), 0);
+}
+
+void HalfStepDlgTest::helpButtonAndF1OpenTheControlsTopics() {
+    ShowActive();
+    QTest::mouseClick(m_dlg->findChild<QPushButton*>("HelpBtn"), Qt::LeftButton);
+    for (const char* name : {"CR2CheckBox", "DispListBox", "OnTopCheckBox", "CloseBtn"}) {
+        auto* control = m_dlg->findChild<QWidget*>(name);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_F1);
+    }
+    QTest::keyClick(Box("CR1CheckBox"), Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(m_topics, (std::vector<int>{117, 116, 117, 118}));
+}
+
+} // namespace dentelo
+
+QTEST_MAIN(dentelo::HalfStepDlgTest)
+#include "half_step_dlg_test.moc"
