@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/canvas/painter_canvas.h"
 #include "app/dialogs/scripted_dialogs.h"
 #include "app/fields/entry_field.h"
 #include "app/mainwindow/main_form.h"
@@ -55,6 +56,7 @@ struct MainFormFixture {
 
     MainFormFixture() {
         QLocale::setDefault(QLocale::c());
+        InstallFontSubstitutions();
         form = std::make_unique<TMainForm>(QStringLiteral("/start/"), kept,
                                            MainFormServices{dialogs, files});
     }

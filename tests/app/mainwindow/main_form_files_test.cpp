@@ -1,0 +1,313 @@
+#include "main_form_fixture.h"
+
+#include "app/mainwindow/radio_group.h"
+#include "design/design_transfer.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+
+using namespace dentelo;
+
+namespace {
+
+QByteArray RecordBytes(const DesignRecord& record) {
+    return QByteArray(reinterpret_cast<const char*>(record.Bytes().data()),
+                      static_cast<int>(record.Bytes().size()));
+}
+
+DesignRecord Record(const char* desc, std::initializer_list<int> rings,
+                    std::initializer_list<int> cogs) {
+    DesignRecord record;
+    ResetDesignRecord(record);
+    record.SetDesc(desc);
+    int i = 1;
+    for (int teeth : rings) {
+        record.SetRing(i++, static_cast<std::uint16_t>(teeth));
+    }
+    int j = 1;
+    for (int teeth : cogs) {
+        record.SetCog(j++, static_cast<std::uint16_t>(teeth));
+    }
+    return record;
+}
+
+DesignRecord WorkedExample() {
+    return Record("Road", {52, 42}, {13, 15, 17, 19, 21, 23, 26});
+}
+
+QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        return {};
+    }
+    return path;
+}
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class MainFormFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveAfterNewRunsSaveAs() {
+        QTemporaryDir dir;
+        MainFormFixture f;
+        QVERIFY(f.Show());
+        f.Click("NewFileBtn");
+        const QString path = dir.filePath(QStringLiteral("first.dgn"));
+        f.dialogs.saveAnswers.push_back(path);
+        f.Click("SaveFileBtn");
+        QCOMPARE(f.dialogs.saveRequests.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.saveRequests[0].filter, QStringLiteral("Gear Design Files (*.dgn)"));
+        QCOMPARE(f.dialogs.saveRequests[0].lastName, QString());
+        QVERIFY(f.dialogs.errors.empty());
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo - (first.dgn)"));
+        QByteArray saved = Read(path);
+        QCOMPARE(saved.size(), 61);
+        QCOMPARE(saved.right(11).toHex(' '), QByteArray("85 00 00 00 00 58 3c 55 00 00 00"));
+
+        // From now on Save writes to the chosen file without asking.
+        f.Enter("CR1Field", QStringLiteral("52"));
+        f.Click("SaveFileBtn");
+        QCOMPARE(f.dialogs.saveRequests.size(), std::size_t{1});
+        saved = Read(path);
+        QCOMPARE(static_cast<int>(saved[26]), 52);
+
+        // Save As offers the name chosen last time.
+        f.dialogs.saveAnswers.push_back(std::nullopt);
+        f.form->findChild<QAction*>("FileSaveAsItem")->trigger();
+        QCOMPARE(f.dialogs.saveRequests.size(), std::size_t{2});
+        QCOMPARE(f.dialogs.saveRequests[1].lastName, path);
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo - (first.dgn)"));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    void nameWithoutExtensionIsSavedAsTyped() {
+        QTemporaryDir dir;
+        MainFormFixture f;
+        QVERIFY(f.Show());
+        f.Click("NewFileBtn");
+        f.dialogs.saveAnswers.push_back(dir.filePath(QStringLiteral("plain")));
+        f.form->findChild<QAction*>("FileSaveAsItem")->trigger();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"plain"});
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo - (plain)"));
+    }
+
+    void cancelledSaveAsChangesNothing() {
+        MainFormFixture f;
+        QVERIFY(f.Show());
+        f.Click("NewFileBtn");
+        f.dialogs.saveAnswers.push_back(std::nullopt);
+        f.Click("SaveFileBtn");
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo - (NONAME)"));
+        QCOMPARE(f.form->DesignFileName(), QStringLiteral("NONAME"));
+        QVERIFY(f.dialogs.errors.empty());
+    }
+
+    void openDesignFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("desc");
+        QTest::addColumn<QString>("cr1");
+        QTest::addColumn<QString>("fw7");
+        const QByteArray example = RecordBytes(WorkedExample());
+        const QByteArray other = RecordBytes(Record("Touring", {48, 36, 26}, {12, 14}));
+        QTest::newRow("0 bytes open as a new design") << QByteArray() << "Dentelo - (design.dgn)"
+                                                      << ""
+                                                      << ""
+                                                      << "0"
+                                                      << "0";
+        QTest::newRow("61 bytes open as their record") << example << "Dentelo - (design.dgn)"
+                                                       << ""
+                                                       << "Road"
+                                                       << "52"
+                                                       << "26";
+        QTest::newRow("122 bytes open as the second record")
+            << example + other << "Dentelo - (design.dgn)"
+            << ""
+            << "Touring"
+            << "48"
+            << "0";
+        QTest::newRow("100 bytes end inside a record")
+            << example + other.left(39) << "Dentelo - (NONAME)"
+            << "Read beyond end of file."
+            << ""
+            << "50"
+            << "0";
+    }
+    void openDesignFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, caption);
+        QFETCH(QString, error);
+        QFETCH(QString, desc);
+        QFETCH(QString, cr1);
+        QFETCH(QString, fw7);
+        QTemporaryDir dir;
+        const QString path = Write(dir, QStringLiteral("design.dgn"), bytes);
+        QVERIFY(!path.isEmpty());
+        MainFormFixture f;
+        QVERIFY(f.Show());
+        f.Click("NewFileBtn");
+        f.Enter("CR1Field", QStringLiteral("50"));
+        f.dialogs.openAnswers.push_back(path);
+        f.Click("OpenFileBtn");
+        QCOMPARE(f.dialogs.openRequests.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.openRequests[0].filter, QStringLiteral("Gear Design Files (*.dgn)"));
+        QCOMPARE(f.form->windowTitle(), caption);
+        if (error.isEmpty()) {
+            QVERIFY(f.dialogs.errors.empty());
+            QCOMPARE(f.form->DesignFileName(), path);
+        } else {
+            QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
+            QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Dentelo"));
+            QCOMPARE(f.dialogs.errors[0].text, error);
+        }
+        QCOMPARE(f.Text("DescField"), desc);
+        QCOMPARE(f.Text("CR1Field"), cr1);
+        QCOMPARE(f.Text("FW7Field"), fw7);
+        QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("27.0"));
+        QCOMPARE(f.Text("LoCadeField"), QStringLiteral("60"));
+    }
+
+    void openBeforeAnyDesignShowsThePanel() {
+        QTemporaryDir dir;
+        const QString path = Write(dir, QStringLiteral("road.dgn"), RecordBytes(WorkedExample()));
+        MainFormFixture f;
+        QVERIFY(f.Show());
+        f.dialogs.openAnswers.push_back(path);
+        f.form->findChild<QAction*>("FileOpenItem")->trigger();
+        QVERIFY(f.Find("ControlPanel")->isVisible());
+        QVERIFY(f.Find("SaveFileBtn")->isEnabled());
+        QVERIFY(f.Find("PrintBtn")->isEnabled());
+        QVERIFY(f.Find("HalfStepBtn")->isEnabled());
+        QCOMPARE(f.Text("GearDiffField"), QStringLiteral("23"));
+        QCOMPARE(f.form->Tables().cells[0][0].label, std::string("\u00B7\u00B7108.0"));
+    }
+
+    void fileThatCannotBeOpenedStopsSilently() {
+        QTemporaryDir dir;
+        MainFormFixture f;
+        QVERIFY(f.Show());
+        const QString missing = dir.filePath(QStringLiteral("gone.dgn"));
+        f.dialogs.openAnswers.push_back(missing);
+        f.Click("OpenFileBtn");
+        QVERIFY(f.dialogs.errors.empty());
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo"));
+        QVERIFY(f.Find("ControlPanel")->isHidden());
+        // The dialog still offers the name it was given last.
+        f.dialogs.openAnswers.push_back(std::nullopt);
+        f.Click("OpenFileBtn");
+        QCOMPARE(f.dialogs.openRequests[1].lastName, missing);
+    }
+
+    void failedSaveLeavesTheOldFileIntact_data() {
+        QTest::addColumn<int>("writeError");
+        QTest::addColumn<int>("renameError");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("disk full while writing") << ENOSPC << 0 << "Disk full.";
+        QTest::newRow("folder refuses the rename") << 0 << EACCES << "File access denied.";
+    }
+    void failedSaveLeavesTheOldFileIntact() {
+        QFETCH(int, writeError);
+        QFETCH(int, renameError);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("road.dgn"));
+        MainFormFixture f;
+        QVERIFY(f.Show());
+        f.NewWorkedExample();
+        f.dialogs.saveAnswers.push_back(path);
+        f.Click("SaveFileBtn");
+        const QByteArray saved = Read(path);
+        QCOMPARE(saved.size(), 61);
+
+        f.Enter("CR1Field", QStringLiteral("50"));
+        f.files.writeError = writeError;
+        f.files.renameError = renameError;
+        f.Click("SaveFileBtn");
+        QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Dentelo"));
+        QCOMPARE(f.dialogs.errors[0].text, text);
+        QCOMPARE(Read(path), saved);
+
+        // Save As to a new name fails the same way and keeps the name and caption.
+        f.dialogs.saveAnswers.push_back(dir.filePath(QStringLiteral("other.dgn")));
+        f.form->findChild<QAction*>("FileSaveAsItem")->trigger();
+        QCOMPARE(f.dialogs.errors.size(), std::size_t{2});
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo - (road.dgn)"));
+        QCOMPARE(f.form->DesignFileName(), path);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"road.dgn"});
+    }
+
+    void valuesOutOfRangeFromAFileAreShownRedAndKept() {
+        DesignRecord record = Record("", {150, 42}, {13, 15});
+        record.SetWheelDia(Real48::FromInt(-3));
+        QTemporaryDir dir;
+        const QString path = Write(dir, QStringLiteral("odd.dgn"), RecordBytes(record));
+        MainFormFixture f;
+        QVERIFY(f.Show());
+        f.dialogs.openAnswers.push_back(path);
+        f.Click("OpenFileBtn");
+        EntryField* ring = f.Field("CR1Field");
+        QCOMPARE(ring->text(), QStringLiteral("150"));
+        QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("-3.0"));
+        QCOMPARE(ring->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(f.Text("GearDiffField"), QStringLiteral("110"));
+        // Passing through the field without changing it keeps the value.
+        ring->setFocus();
+        QTest::keyClick(ring, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QVERIFY(f.dialogs.errors.empty());
+        QCOMPARE(f.form->Design().record.Ring(1), 150);
+        // A changed value has to be within range.
+        f.Enter("CR1Field", QStringLiteral("52"));
+        QVERIFY(f.dialogs.errors.empty());
+        QCOMPARE(f.form->Design().record.Ring(1), 52);
+        QVERIFY(ring->palette().color(QPalette::Base) != QColor(255, 0, 0));
+    }
+
+    void displayOptionAndStayOnTopTravelWithTheFile() {
+        DesignRecord record = WorkedExample();
+        record.SetDispMode(1);
+        record.SetHSOnTop(1);
+        QTemporaryDir dir;
+        const QString path = Write(dir, QStringLiteral("speeds.dgn"), RecordBytes(record));
+        MainFormFixture f;
+        QVERIFY(f.Show());
+        f.dialogs.openAnswers.push_back(path);
+        f.Click("OpenFileBtn");
+        QCOMPARE(f.form->DispGroupIndex(), 1);
+        QCOMPARE(f.form->Tables().firstHeading, std::string("Speed (mph)"));
+        QVERIFY(f.kept.hsOnTop);
+        f.Click("NewFileBtn");
+        QVERIFY(!f.kept.hsOnTop);
+        QCOMPARE(f.form->DispGroupIndex(), 0);
+    }
+
+    void displayOptionOutsideTheItemsSelectsNone() {
+        DesignRecord record = WorkedExample();
+        record.SetDispMode(7);
+        QTemporaryDir dir;
+        const QString path = Write(dir, QStringLiteral("seven.dgn"), RecordBytes(record));
+        MainFormFixture f;
+        QVERIFY(f.Show());
+        f.dialogs.openAnswers.push_back(path);
+        f.Click("OpenFileBtn");
+        QCOMPARE(f.form->DispGroupIndex(), -1);
+        QCOMPARE(f.form->Tables().firstHeading, std::string("Gear Sizes (in)"));
+        QCOMPARE(f.form->Design().record.DispMode(), -1);
+    }
+};
+
+QTEST_MAIN(MainFormFilesTest)
+#include "main_form_files_test.moc"
