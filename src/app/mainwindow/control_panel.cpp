@@ -9,15 +9,22 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <algorithm>
 
 namespace dentelo {
 
 namespace {
 
+// A right-aligned label; a caption wider than its place (the substitute font runs wider than
+// the designed one) grows to the left, so its right edge stays next to its field.
 void Label(QWidget* parent, const QString& caption, int left, int top, int width) {
     auto* label = new QLabel(caption, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label->setGeometry(left, top, width, 13);
+    const int needed = label->fontMetrics().horizontalAdvance(caption);
+    const int grown = std::min(left + width, std::max(width, needed));
+    label->setGeometry(left + width - grown, top, grown, 13);
 }
 
 // A label as wide as its caption.
@@ -39,10 +46,20 @@ EntryField* Field(QWidget* parent, const QString& name, const FieldSpec& spec, Q
     return field;
 }
 
+// Group boxes are drawn in the classic style, with the caption set into the frame's top line
+// and the frame around the whole box, so the controls placed in them stand inside the frame.
+void ClassicFrame(QGroupBox& box) {
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        classic->setParent(&box);
+        box.setStyle(classic);
+    }
+}
+
 QGroupBox* GroupBox(QWidget* parent, const char* name, const QString& caption, QRect place) {
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
+    ClassicFrame(*box);
     return box;
 }
 
@@ -118,6 +135,7 @@ void BuildControlPanel(MainFormWidgets& w) {
     w.dispGroup = new RadioGroup(QStringLiteral(" Display "),
                                  {QStringLiteral("Gears"), QStringLiteral("Speeds")}, 2, panel);
     w.dispGroup->setObjectName(QStringLiteral("DispGroup"));
+    ClassicFrame(*w.dispGroup);
     w.dispGroup->setGeometry(12, 280, 125, 38);
     w.dispGroup->ArrangeItems();
     SetHint(*w.dispGroup, QStringLiteral("| Select a display option."));

@@ -21,9 +21,17 @@ QAction* Item(QMenu* menu, const char* name, const QString& caption, const QStri
     return action;
 }
 
+// The desktop's own menu font, every property of it set so none comes from the bold window.
+QFont MenuFont(const QWidget* widget) {
+    QFont font = QApplication::font(widget);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
 QMenu* Menu(QMenuBar* bar, const char* name, const QString& caption) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(QString::fromLatin1(name));
+    menu->setFont(MenuFont(menu));
     return menu;
 }
 
@@ -31,7 +39,7 @@ QMenu* Menu(QMenuBar* bar, const char* name, const QString& caption) {
 
 void BuildMainMenu(MainFormWidgets& w) {
     // Menus keep the desktop's own font, not the window's bold one.
-    w.mainMenu->setFont(QApplication::font(w.mainMenu));
+    w.mainMenu->setFont(MenuFont(w.mainMenu));
 
     w.fileMenu = Menu(w.mainMenu, "FileMenu", QStringLiteral("&File"));
     w.fileNewItem = Item(w.fileMenu, "FileNewItem", QStringLiteral("&New Design"),

@@ -165,33 +165,36 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QPoint>("topLeft");
-        QTest::addColumn<bool>("rightAligned");
+        // The right edge of a right-aligned label; 0 for a label as wide as its caption.
+        QTest::addColumn<int>("right");
         QTest::newRow("Description") << "Description"
-                                     << "ControlPanel" << QPoint(8, 20) << true;
+                                     << "ControlPanel" << QPoint(8, 20) << 61;
         QTest::newRow("Large 1") << "Large 1"
-                                 << "CRGroupBox" << QPoint(8, 24) << true;
+                                 << "CRGroupBox" << QPoint(8, 24) << 48;
         QTest::newRow("Small 3") << "Small 3"
-                                 << "CRGroupBox" << QPoint(8, 76) << true;
+                                 << "CRGroupBox" << QPoint(8, 76) << 48;
         QTest::newRow("Small 1") << "Small 1"
-                                 << "FWGroupBox" << QPoint(8, 24) << true;
+                                 << "FWGroupBox" << QPoint(8, 24) << 48;
         QTest::newRow("Large 9") << "Large 9"
-                                 << "FWGroupBox" << QPoint(8, 232) << true;
+                                 << "FWGroupBox" << QPoint(8, 232) << 48;
         QTest::newRow("Wheel Dia") << "Wheel Dia"
-                                   << "ControlPanel" << QPoint(8, 176) << true;
+                                   << "ControlPanel" << QPoint(8, 176) << 70;
         QTest::newRow("in") << "in"
-                            << "ControlPanel" << QPoint(124, 176) << false;
+                            << "ControlPanel" << QPoint(124, 176) << 0;
         QTest::newRow("Lo Cadence") << "Lo Cadence"
-                                    << "ControlPanel" << QPoint(8, 202) << true;
+                                    << "ControlPanel" << QPoint(8, 202) << 70;
         QTest::newRow("Hi Cadence") << "Hi Cadence"
-                                    << "ControlPanel" << QPoint(8, 228) << true;
+                                    << "ControlPanel" << QPoint(8, 228) << 70;
         QTest::newRow("Gear Diff") << "Gear Diff"
-                                   << "ControlPanel" << QPoint(8, 254) << true;
+                                   << "ControlPanel" << QPoint(8, 254) << 70;
+        QTest::newRow("rpm of Hi Cadence") << "rpm"
+                                           << "ControlPanel" << QPoint(118, 226) << 0;
     }
     void labelsOfTheControlPanel() {
         QFETCH(QString, caption);
         QFETCH(QString, parent);
         QFETCH(QPoint, topLeft);
-        QFETCH(bool, rightAligned);
+        QFETCH(int, right);
         MainFormFixture f;
         const QWidget* container = f.form->findChild<QWidget*>(parent);
         const QLabel* found = nullptr;
@@ -201,8 +204,17 @@ private slots:
             }
         }
         QVERIFY(found != nullptr);
-        QCOMPARE(found->pos(), topLeft);
-        QCOMPARE(bool(found->alignment() & Qt::AlignRight), rightAligned);
+        QCOMPARE(found->y(), topLeft.y());
+        if (right == 0) {
+            QCOMPARE(found->pos(), topLeft);
+            QVERIFY(found->alignment() & Qt::AlignLeft);
+        } else {
+            // A caption wider than its place grows to the left.
+            QCOMPARE(found->x() + found->width(), right);
+            QVERIFY(found->x() <= topLeft.x());
+            QVERIFY(found->alignment() & Qt::AlignRight);
+            QCOMPARE(found->height(), 13);
+        }
         QVERIFY(found->statusTip().isEmpty());
         QVERIFY(!found->font().bold());
     }
@@ -235,6 +247,9 @@ private slots:
         check(f.Find("DescField"), true);
         check(f.Find("GearDiffField"), true);
         check(f.Find("DispGroup"), false);
+        // Menus keep the desktop's font.
+        QVERIFY(!f.Find("MainMenu")->font().bold());
+        QVERIFY(!f.Find("FileMenu")->font().bold());
     }
 
     void gearDifferenceFieldIsReadOnly() {
