@@ -1,0 +1,41 @@
+#include "app/fields/field_value.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+// Any text typed into any kind of entry field: the mask check and the check on leaving the
+// field must not fail, and an accepted value the mask admits must come back unchanged through
+// the text the field then shows.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace dentelo;
+    if (size == 0) {
+        return 0;
+    }
+    static const FieldSpec kSpecs[] = {
+        {FieldType::Text, 0, 25, std::string(25, 'X')},
+        {FieldType::Word, 0, 99, "99"},
+        {FieldType::Real, 0, 99, "##.#"},
+        {FieldType::Byte, 0, 255, "999"},
+        {FieldType::SignedWord, 0, 99, "ii"},
+    };
+    const FieldSpec& spec = kSpecs[data[0] % 5];
+    const std::string_view separator = (data[0] & 0x80) ? "," : ".";
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const bool admitted = MaskAdmits(spec, text, separator);
+    const FieldCheck check = CheckFieldText(spec, text, separator);
+    if (check.verdict == FieldVerdict::Accepted) {
+        if (!FieldValueInRange(spec, check.value)) {
+            std::abort();
+        }
+        const std::string shown = FieldValueText(spec, check.value, separator);
+        const FieldCheck again = CheckFieldText(spec, shown, separator);
+        if (admitted && (again.verdict != FieldVerdict::Accepted || !(again.value == check.value))) {
+            std::abort();
+        }
+    }
+    FieldVerdictText(check.verdict);
+    std::string encoded;
+    EncodeFieldText(text, encoded);
+    return 0;
+}
