@@ -7,7 +7,7 @@ add_library(dentelo_bench_soft_design STATIC ${soft_design_sources}
             ${CMAKE_CURRENT_SOURCE_DIR}/soft_extended_bench.cpp)
 target_include_directories(dentelo_bench_soft_design PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(dentelo_bench_soft_design PRIVATE DENTELO_SOFT_EXTENDED
-                           dentelo=dentelo_soft)
+                           dentelo=dentelo_soft DENTELO_BENCH_SOFT_COPY)
 target_link_libraries(dentelo_bench_soft_design PRIVATE benchmark::benchmark)
 
 add_executable(soft_extended_bench soft_extended_bench.cpp)

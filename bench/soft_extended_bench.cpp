@@ -67,6 +67,6 @@ BENCHMARK(BM_Ln)->Name("Ln/" + kType);
 } // namespace
 } // namespace dentelo
 
-#if !defined(DENTELO_EXTENDED_IS_SOFT)
+#if !defined(DENTELO_BENCH_SOFT_COPY)
 BENCHMARK_MAIN();
 #endif
