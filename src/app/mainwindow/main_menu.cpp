@@ -1,5 +1,6 @@
 #include "hint_text.h"
 #include "main_form_widgets.h"
+#include "menu_style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,9 @@ QMenu* Menu(QMenuBar* bar, const char* name, const QString& caption) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(QString::fromLatin1(name));
     menu->setFont(MenuFont(menu));
+    auto* style = new MenuStyle;
+    style->setParent(menu);
+    menu->setStyle(style);
     return menu;
 }
 

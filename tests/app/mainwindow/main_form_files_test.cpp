@@ -91,6 +91,27 @@ private slots:
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
+    void saveWritesToTheWholeChosenPath() {
+        // Paths on this desktop run longer than 79 characters; Save must write to the file
+        // chosen, not to a name cut short.
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QString(70, u'f'));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/long-named-design.dgn");
+        QVERIFY(path.size() > 79);
+        MainFormFixture f;
+        QVERIFY(f.Show());
+        f.Click("NewFileBtn");
+        f.dialogs.saveAnswers.push_back(path);
+        f.Click("SaveFileBtn");
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo - (long-named-design.dgn)"));
+        f.Enter("CR1Field", QStringLiteral("44"));
+        f.Click("SaveFileBtn");
+        QVERIFY(f.dialogs.errors.empty());
+        QCOMPARE(static_cast<int>(Read(path)[26]), 44);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"long-named-design.dgn"});
+    }
+
     void nameWithoutExtensionIsSavedAsTyped() {
         QTemporaryDir dir;
         MainFormFixture f;

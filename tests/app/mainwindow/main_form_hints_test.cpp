@@ -94,6 +94,12 @@ private slots:
         QCOMPARE(f.form->StatusText(), QStringLiteral("Open an existing design file."));
         file->setActiveAction(f.form->findChild<QAction*>("FileExitItem"));
         QCOMPARE(f.form->StatusText(), QStringLiteral("Exit Dentelo."));
+        // A disabled item is highlighted under the pointer and gives its hint as well.
+        QAction* save = f.form->findChild<QAction*>("FileSaveItem");
+        QVERIFY(!save->isEnabled());
+        QTest::mouseMove(file, file->actionGeometry(save).center());
+        QTRY_COMPARE(file->activeAction(), save);
+        QCOMPARE(f.form->StatusText(), QStringLiteral("Save current design to a file."));
         file->close();
     }
 
