@@ -1,4 +1,5 @@
 #include "app/fields/entry_field.h"
+#include "app/help/help_context.h"
 #include "design_font.h"
 #include "field_specs.h"
 #include "hint_text.h"
@@ -42,7 +43,7 @@ EntryField* Field(QWidget* parent, const QString& name, const FieldSpec& spec, Q
     field->setGeometry(place);
     field->setFont(DesignFont(true));
     SetHint(*field, hint);
-    field->setProperty(kHelpContextProperty, helpContext);
+    SetHelpContext(field, helpContext);
     return field;
 }
 
@@ -139,7 +140,7 @@ void BuildControlPanel(MainFormWidgets& w) {
     w.dispGroup->setGeometry(12, 280, 125, 38);
     w.dispGroup->ArrangeItems();
     SetHint(*w.dispGroup, QStringLiteral("| Select a display option."));
-    w.dispGroup->setProperty(kHelpContextProperty, 105);
+    SetHelpContext(w.dispGroup, 105);
     w.dispGroup->Item(0)->setObjectName(QStringLiteral("GearsButton"));
     w.dispGroup->Item(1)->setObjectName(QStringLiteral("SpeedsButton"));
 

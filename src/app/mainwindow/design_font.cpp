@@ -4,7 +4,7 @@ namespace dentelo {
 
 QFont DesignFont(bool bold) {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
+    font.setPixelSize(11);
     font.setBold(bold);
     return font;
 }

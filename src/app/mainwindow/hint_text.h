@@ -14,7 +14,4 @@ QString StatusOfHint(const QString& hint);
 // Gives a control its status-line text, and its tooltip when it shows one.
 void SetHint(QWidget& control, const QString& hint, bool showsTooltip = false);
 
-// The name of the property that holds a control's or menu item's help topic number.
-inline constexpr const char* kHelpContextProperty = "helpContext";
-
 } // namespace dentelo

@@ -1,3 +1,4 @@
+#include "app/help/help_context.h"
 #include "hint_text.h"
 #include "main_form_widgets.h"
 #include "menu_style.h"
@@ -17,7 +18,7 @@ QAction* Item(QMenu* menu, const char* name, const QString& caption, const QStri
     action->setObjectName(QString::fromLatin1(name));
     action->setStatusTip(StatusOfHint(hint));
     if (helpContext != 0) {
-        action->setProperty(kHelpContextProperty, helpContext);
+        SetHelpContext(action, helpContext);
     }
     return action;
 }

@@ -237,7 +237,7 @@ private slots:
         MainFormFixture f;
         auto check = [](const QWidget* widget, bool bold) {
             QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
-            QCOMPARE(widget->font().pointSize(), 8);
+            QCOMPARE(widget->font().pixelSize(), 11);
             QCOMPARE(widget->font().bold(), bold);
         };
         check(f.form.get(), true);
