@@ -6,8 +6,8 @@ namespace dentelo {
 
 class EntryField;
 
-// Lets into a field only what its mask admits. A longer text that the program put there (a
-// value out of range from a file) may still be shortened.
+// Lets into a field only what its mask admits; a description too long is cut to fit. A longer
+// text that the program put there (a value out of range from a file) may still be shortened.
 class FieldValidator final : public QValidator {
 public:
     FieldValidator(const EntryField& field, QObject* parent);

@@ -63,7 +63,12 @@ TMainForm::TMainForm(const QString& startDirectory, KeptSettings& kept, MainForm
     resize(DesignSize());
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // The controls go after this; nothing may reach this window's state while they do.
+    disconnect(qApp, nullptr, this, nullptr);
+    delete m_hintTracker;
+    delete m_fieldController;
+}
 
 void TMainForm::SetHalfStepListUpdater(std::function<void()> updater) {
     m_halfStepListUpdater = std::move(updater);

@@ -127,6 +127,18 @@ private slots:
         QCOMPARE(w.first->text(), shown);
     }
 
+    void pastedTextIsCutToTheDescriptionsLength() {
+        FieldWindow w({FieldType::Text, 0, 0, std::string(25, 'X')});
+        QVERIFY(w.Show());
+        w.first->setFocus();
+        w.first->insert(QStringLiteral("A description of thirty chars"));
+        QCOMPARE(w.first->text(), QStringLiteral("A description of thirty c"));
+        // Numbers are not cut: a paste that does not fit is not taken.
+        w.second->setFocus();
+        w.second->insert(QStringLiteral("123"));
+        QCOMPARE(w.second->text(), QStringLiteral("0"));
+    }
+
     void caretIsAsWideAsTheCharacterUnderIt() {
         FieldWindow w(Teeth());
         w.first->SetValue(Integer(52));
