@@ -7,12 +7,23 @@ namespace dentelo {
 
 namespace {
 
-template <typename T> T Next(std::deque<T>& answers, T cancelled, int& unexpected) {
+std::optional<QString> NextName(std::deque<std::optional<QString>>& answers, int& unexpected) {
     if (answers.empty()) {
         ++unexpected;
-        return cancelled;
+        return std::nullopt;
     }
-    T answer = answers.front();
+    const QString name = answers.front().value_or(QString());
+    const bool chosen = answers.front().has_value();
+    answers.pop_front();
+    return chosen ? std::optional<QString>(name) : std::nullopt;
+}
+
+bool NextAnswer(std::deque<bool>& answers, int& unexpected) {
+    if (answers.empty()) {
+        ++unexpected;
+        return false;
+    }
+    const bool answer = answers.front();
     answers.pop_front();
     return answer;
 }
@@ -27,13 +38,13 @@ void ScriptedDialogs::ShowError(QWidget*, const QString& caption, const QString&
 std::optional<QString> ScriptedDialogs::GetOpenFileName(QWidget*,
                                                         const FileDialogRequest& request) {
     openRequests.push_back(request);
-    return Next<std::optional<QString>>(openAnswers, std::nullopt, unexpected);
+    return NextName(openAnswers, unexpected);
 }
 
 std::optional<QString> ScriptedDialogs::GetSaveFileName(QWidget*,
                                                         const FileDialogRequest& request) {
     saveRequests.push_back(request);
-    return Next<std::optional<QString>>(saveAnswers, std::nullopt, unexpected);
+    return NextName(saveAnswers, unexpected);
 }
 
 bool ScriptedDialogs::RunPrintDialog(QWidget*, QPrinter& printer) {
@@ -41,12 +52,12 @@ bool ScriptedDialogs::RunPrintDialog(QWidget*, QPrinter& printer) {
     if (onPrintDialog) {
         onPrintDialog(printer);
     }
-    return Next(printAnswers, false, unexpected);
+    return NextAnswer(printAnswers, unexpected);
 }
 
 bool ScriptedDialogs::RunPageSetupDialog(QWidget*, QPrinter&) {
     ++pageSetupRequests;
-    return Next(pageSetupAnswers, false, unexpected);
+    return NextAnswer(pageSetupAnswers, unexpected);
 }
 
 } // namespace dentelo
