@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds Dentelo and starts it.
+# Sets the machine up, builds Dentelo and starts it. The program keeps its settings file and
+# looks for its help file in the directory it starts in; this command starts it in build/run,
+# with the help file and the example designs copied there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh build
-exec build/src/cli/dentelo-report examples/worked-example.dgn
+start_dir=build/run
+mkdir -p "$start_dir"
+cp data/DENTELO.HLP "$start_dir/"
+cp -n examples/*.dgn "$start_dir/" 2>/dev/null || true
+program=$PWD/build/src/app/program/dentelo
+cd "$start_dir"
+exec "$program"

@@ -12,7 +12,7 @@ void HelpViewer::Request(const QString& helpFilePath, QWidget* owner, int comman
                          const QVariant& data) {
     const bool first = m_window == nullptr;
     if (first) {
-        m_window = new HelpWindow();
+        m_window = new HelpWindow(m_installedHelpFiles);
     }
     m_window->Load(helpFilePath);
     switch (command) {

@@ -3,6 +3,7 @@
 #include "help_service.h"
 
 #include <QPointer>
+#include <QStringList>
 
 namespace dentelo {
 
@@ -12,7 +13,10 @@ class HelpWindow;
 // reopened) for the later ones. It is not modal: the program's windows stay usable beside it.
 class HelpViewer final : public HelpService {
 public:
-    HelpViewer() = default;
+    // `installedHelpFiles`: the help files installed with the program, used when a requested
+    // one is missing or damaged.
+    explicit HelpViewer(QStringList installedHelpFiles = {})
+        : m_installedHelpFiles(std::move(installedHelpFiles)) {}
     ~HelpViewer() override;
     HelpViewer(const HelpViewer&) = delete;
     HelpViewer& operator=(const HelpViewer&) = delete;
@@ -24,6 +28,7 @@ public:
     HelpWindow* Window() const { return m_window; }
 
 private:
+    QStringList m_installedHelpFiles;
     QPointer<HelpWindow> m_window;
 };
 

@@ -59,7 +59,8 @@ HelpFile LastResortHelp() {
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(QStringList installedHelpFiles, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_installedHelpFiles(std::move(installedHelpFiles)) {
     setObjectName("HelpWindow");
     setWindowTitle("Dentelo Help");
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -156,30 +157,51 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     UseHelp(LastResortHelp(), true);
 }
 
-void HelpWindow::Load(const QString& path) {
-    if (m_loadedPath == path && !m_builtIn) {
-        return;
-    }
-    m_loadedPath = path;
-    QString problem;
+std::optional<HelpFile> HelpWindow::ReadHelpFile(const QString& path, QString& problem) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         problem = QString("The help file %1 cannot be opened (%2).").arg(path, file.errorString());
-    } else if (file.size() > kLargestHelpFile) {
+        return std::nullopt;
+    }
+    if (file.size() > kLargestHelpFile) {
         problem = QString("The help file %1 is damaged: it is far too large.").arg(path);
-    } else {
-        const QByteArray bytes = file.readAll();
-        HelpParseResult result =
-            ParseHelpText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-        if (result.file) {
-            m_fileNotice.clear();
-            UseHelp(std::move(*result.file), false);
-            return;
-        }
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    HelpParseResult result =
+        ParseHelpText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (!result.file) {
         problem = QString("The help file %1 is damaged (line %2: %3).")
                       .arg(path)
                       .arg(result.error.line)
                       .arg(QString::fromStdString(result.error.message));
+        return std::nullopt;
+    }
+    return std::move(*result.file);
+}
+
+void HelpWindow::Load(const QString& path) {
+    if (m_loadedPath == path && m_fileNotice.isEmpty()) {
+        return;
+    }
+    m_loadedPath = path;
+    QString problem;
+    if (auto help = ReadHelpFile(path, problem)) {
+        m_fileNotice.clear();
+        UseHelp(std::move(*help), false);
+        return;
+    }
+    for (const QString& installed : m_installedHelpFiles) {
+        QString ignored;
+        if (installed == path) {
+            continue;
+        }
+        if (auto help = ReadHelpFile(installed, ignored)) {
+            m_fileNotice =
+                problem + QString(" The installed help file %1 is shown instead.").arg(installed);
+            UseHelp(std::move(*help), false);
+            return;
+        }
     }
     m_fileNotice = problem + " The help built into Dentelo is shown instead.";
     HelpParseResult builtIn = ParseHelpText(BuiltInHelpText());

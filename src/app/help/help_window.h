@@ -3,6 +3,7 @@
 #include "help_file.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -24,10 +25,13 @@ class HelpWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit HelpWindow(QWidget* parent = nullptr);
+    // `installedHelpFiles` are the copies of the help file installed with the program, tried in
+    // order when the requested file cannot be used.
+    explicit HelpWindow(QStringList installedHelpFiles = {}, QWidget* parent = nullptr);
 
     // Reads the help file, unless it is the one already shown. A file that is missing or
-    // damaged is reported in the notice line and the help built into the program is used.
+    // damaged is reported in the notice line, and the installed help file is shown instead, or
+    // the help built into the program when that cannot be used either.
     void Load(const QString& path);
 
     void ShowTopic(int number);
@@ -56,6 +60,8 @@ private:
         bool helpOnHelp = false;
     };
 
+    // The parsed help file, or empty with the reason in `problem`.
+    static std::optional<HelpFile> ReadHelpFile(const QString& path, QString& problem);
     void UseHelp(HelpFile help, bool builtIn);
     void Display(const Page& page, bool remember);
     void UpdateNotice();
@@ -75,6 +81,7 @@ private:
     QListWidget* m_foundList = nullptr;
     QTextBrowser* m_browser = nullptr;
 
+    QStringList m_installedHelpFiles;
     HelpFile m_help;
     bool m_builtIn = false;
     std::optional<QString> m_loadedPath;

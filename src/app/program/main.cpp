@@ -1,7 +1,10 @@
 #include "app/canvas/painter_canvas.h"
 #include "app/dialogs/qt_dialogs.h"
+#include "app/help/help_viewer.h"
+#include "app/help/help_window.h"
 #include "app/mainwindow/main_form.h"
-#include "app/settings/kept_settings.h"
+#include "app/resources/program_icon.h"
+#include "dentelo_program.h"
 #include "design/file_system.h"
 
 #include <QApplication>
@@ -9,7 +12,7 @@
 
 namespace {
 
-// The current directory with a separator at its end.
+// The current directory with the host's separator at its end.
 QString StartDirectory() {
     QString directory = QDir::toNativeSeparators(QDir::currentPath());
     if (!directory.endsWith(QDir::separator())) {
@@ -23,15 +26,18 @@ QString StartDirectory() {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dentelo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Dentelo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("dentelo"));
+    QApplication::setWindowIcon(dentelo::ProgramIcon());
     // Closing the main window ends the program, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     dentelo::InstallFontSubstitutions();
 
-    dentelo::KeptSettings kept;
     dentelo::QtDialogs dialogs;
-    dentelo::TMainForm mainForm(StartDirectory(), kept, {dialogs, dentelo::HostFileSystem()});
-    QObject::connect(&mainForm, &dentelo::TMainForm::FormClosed, &application, &QApplication::quit,
-                     Qt::QueuedConnection);
-    mainForm.show();
+    dentelo::HelpViewer help(dentelo::InstalledHelpFiles());
+    dentelo::DenteloProgram program(StartDirectory(), {dialogs, dentelo::HostFileSystem(), help});
+    QObject::connect(&program.MainForm(), &dentelo::TMainForm::FormClosed, &application,
+                     &QApplication::quit, Qt::QueuedConnection);
+    program.Show();
     return QApplication::exec();
 }

@@ -29,6 +29,7 @@ private slots:
     void aMissingOrDamagedFileIsReportedAndTheBuiltInHelpShown_data();
     void aMissingOrDamagedFileIsReportedAndTheBuiltInHelpShown();
     void aRepairedFileIsReadAtTheNextRequest();
+    void aMissingFileFallsBackToTheInstalledOneFirst();
     void anUnknownTopicIsReportedAndTheContentsShown();
     void theWindowStaysOpenAndIsNotModal();
     void contentsListAndBackButtonMoveBetweenPages();
@@ -198,6 +199,27 @@ void HelpViewerTest::aRepairedFileIsReadAtTheNextRequest() {
     QVERIFY(!m_viewer->Window()->UsesBuiltInHelp());
     QCOMPARE(m_viewer->Window()->NoticeText(), QString());
     QVERIFY(m_viewer->Window()->PageText().startsWith("Own Help"));
+}
+
+void HelpViewerTest::aMissingFileFallsBackToTheInstalledOneFirst() {
+    const QString installed = WriteHelpFile(
+        "installed", "DENTELO HELP 1\n@contents 5\n@topic 5\n@title Installed Help\nText\n");
+    const QString missing = m_dir.path() + "/start/DENTELO.HLP";
+    m_viewer = std::make_unique<HelpViewer>(
+        QStringList{m_dir.path() + "/not-installed/DENTELO.HLP", installed});
+    m_viewer->Request(missing, m_owner.get(), HelpCommand::kContents, 0);
+    HelpWindow* window = m_viewer->Window();
+    QVERIFY(!window->UsesBuiltInHelp());
+    QVERIFY(window->PageText().startsWith("Installed Help"));
+    const QString notice = window->NoticeText();
+    QVERIFY2(notice.contains(missing + " cannot be opened"), qPrintable(notice));
+    QVERIFY2(notice.contains("The installed help file " + installed + " is shown instead."),
+             qPrintable(notice));
+
+    // Without a usable installed copy the built-in help is the last resort.
+    m_viewer = std::make_unique<HelpViewer>(QStringList{m_dir.path() + "/gone/DENTELO.HLP"});
+    m_viewer->Request(missing, m_owner.get(), HelpCommand::kContents, 0);
+    QVERIFY(m_viewer->Window()->UsesBuiltInHelp());
 }
 
 void HelpViewerTest::anUnknownTopicIsReportedAndTheContentsShown() {

@@ -1,0 +1,42 @@
+#include "main_form_print_host.h"
+
+#include "app/dialogs/dialog_seam.h"
+#include "app/halfstepwindow/half_step_dlg.h"
+#include "app/mainwindow/main_form.h"
+
+namespace dentelo {
+
+bool MainFormPrintHost::RunPrintDialog(QPrinter& printer) {
+    return m_form.Dialogs().RunPrintDialog(&m_form, printer);
+}
+
+void MainFormPrintHost::RunPageSetupDialog(QPrinter& printer) {
+    m_form.Dialogs().RunPageSetupDialog(&m_form, printer);
+}
+
+void MainFormPrintHost::SetStatusText(const QString& text) {
+    m_form.SetStatusText(text);
+}
+
+void MainFormPrintHost::LayOutForPrint() {
+    m_form.LayOutForPrint();
+}
+
+void MainFormPrintHost::LayOutForScreen() {
+    m_form.LayOutForScreen();
+}
+
+void MainFormPrintHost::UpdateHalfStepList() {
+    m_halfStep.UpdateHalfStepList();
+}
+
+DesignSheet MainFormPrintHost::CurrentSheet() {
+    DesignSheet sheet = SheetOfBuffer(m_form.Buffer());
+    sheet.gearDiffText = m_form.GearDiffText().toStdString();
+    sheet.displayItem = m_form.DispGroupIndex();
+    sheet.tables = m_form.Tables();
+    sheet.halfStepLines = m_halfStep.Lines();
+    return sheet;
+}
+
+} // namespace dentelo
