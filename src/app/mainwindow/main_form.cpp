@@ -2,6 +2,7 @@
 
 #include "app/fields/entry_field.h"
 #include "app/fields/field_controller.h"
+#include "app/resources/program_icon.h"
 #include "app/settings/kept_settings.h"
 #include "chart_surface.h"
 #include "command_guard.h"
@@ -28,7 +29,7 @@ TMainForm::TMainForm(const QString& startDirectory, KeptSettings& kept, MainForm
     : QWidget(parent), m_startDirectory(startDirectory), m_kept(kept), m_services(services) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(MainCaption(QString()));
-    setWindowIcon(MainWindowIcon());
+    setWindowIcon(ProgramIcon());
     setFont(DesignFont(true));
 
     BuildRegions(*this, m_widgets);

@@ -87,25 +87,6 @@ void DrawExit(QPainter& p) {
     p.drawPolyline(QPolygonF({{12.0, 5.5}, {14.5, 8.0}, {12.0, 10.5}}));
 }
 
-void DrawChainRing(QPainter& p) {
-    QPainterPath ring;
-    const int teeth = 12;
-    for (int i = 0; i < 2 * teeth; ++i) {
-        const qreal angle = M_PI * i / teeth;
-        const qreal radius = i % 2 == 0 ? 7.6 : 6.2;
-        const QPointF point(8.0 + radius * std::cos(angle), 8.0 + radius * std::sin(angle));
-        if (i == 0) {
-            ring.moveTo(point);
-        } else {
-            ring.lineTo(point);
-        }
-    }
-    ring.closeSubpath();
-    ring.addEllipse(QPointF(8.0, 8.0), 2.5, 2.5);
-    p.setBrush(QColor(128, 0, 0));
-    p.drawPath(ring);
-}
-
 std::function<void(QPainter&)> Drawing(SpeedBarPicture picture) {
     switch (picture) {
     case SpeedBarPicture::New:
@@ -136,10 +117,6 @@ QIcon IconOf(const std::function<void(QPainter&)>& draw) {
 
 QIcon SpeedBarIcon(SpeedBarPicture picture) {
     return IconOf(Drawing(picture));
-}
-
-QIcon MainWindowIcon() {
-    return IconOf(DrawChainRing);
 }
 
 } // namespace dentelo

@@ -10,7 +10,4 @@ enum class SpeedBarPicture { New, Open, Save, Print, HalfStep, Exit };
 // disabled.
 QIcon SpeedBarIcon(SpeedBarPicture picture);
 
-// The main window's icon: a chain ring.
-QIcon MainWindowIcon();
-
 } // namespace dentelo

@@ -122,6 +122,11 @@ TEST(CheckFieldText, WheelDiameterBecomesTheNearest48BitReal) {
         {"two signs", "--", ".", FieldVerdict::NotValid, nullptr},
         {"sign behind", "5-", ".", FieldVerdict::NotValid, nullptr},
         {"full stop under a comma separator", "27.0", ",", FieldVerdict::NotValid, nullptr},
+        {"leading zeros", "0027.50", ".", FieldVerdict::Accepted, "85000000005c"},
+        {"more digits than one division holds", "27.000000000000000000000000000001", ".",
+         FieldVerdict::Accepted, "850000000058"},
+        {"a huge number is out of range", "123456789012345678901234", ".", FieldVerdict::OutOfRange,
+         nullptr},
     };
     for (const RealCase& c : cases) {
         SCOPED_TRACE(c.name);
