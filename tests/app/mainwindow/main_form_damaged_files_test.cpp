@@ -1,0 +1,74 @@
+#include "main_form_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace dentelo;
+
+// Every damaged design file that ships with the tests, opened in the real window: none may
+// fail, change the file or leave the window unusable.
+class MainFormDamagedFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void damagedFilesOpenSafely_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("error");
+        const QDir data(QStringLiteral(DENTELO_TEST_DATA_DIR));
+        for (const QString& name : data.entryList({QStringLiteral("*.dgn")}, QDir::Files)) {
+            const bool torn = name.startsWith(QStringLiteral("size-")) && name != "size-0.dgn";
+            QTest::newRow(name.toLatin1().constData())
+                << data.filePath(name) << (torn ? QStringLiteral("Read beyond end of file.") : "");
+        }
+    }
+
+    void damagedFilesOpenSafely() {
+        QFETCH(QString, path);
+        QFETCH(QString, error);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        MainFormFixture f;
+        QVERIFY(f.Show());
+        f.dialogs.openAnswers.push_back(path);
+        f.Click("OpenFileBtn");
+        if (error.isEmpty()) {
+            QVERIFY(f.dialogs.errors.empty());
+            QCOMPARE(f.form->windowTitle(),
+                     QStringLiteral("Dentelo - (%1)").arg(QFileInfo(path).fileName()));
+        } else {
+            QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
+            QCOMPARE(f.dialogs.errors[0].text, error);
+        }
+        // More update cycles, a display change and the half-step list on what was read.
+        f.form->resize(f.form->size() + QSize(30, 20));
+        f.Click("NewFileBtn");
+        f.dialogs.openAnswers.push_back(path);
+        f.Click("OpenFileBtn");
+        f.form->ScreenUpdate();
+        f.form->UpdateHalfStepList();
+        QVERIFY(f.form->HalfStepLines().size() <= 27);
+        QCOMPARE(f.dialogs.unexpected, 0);
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    void aDamagedDescriptionLengthComesBackAsItsFirst25Characters() {
+        MainFormFixture f;
+        QVERIFY(f.Show());
+        f.dialogs.openAnswers.push_back(QStringLiteral(DENTELO_TEST_DATA_DIR) +
+                                        "/description-length-200.dgn");
+        f.Click("OpenFileBtn");
+        QCOMPARE(f.Text("DescField"), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
+        f.form->ScreenUpdate();
+        QCOMPARE(f.form->Design().record.DescLength(), 25);
+    }
+};
+
+QTEST_MAIN(MainFormDamagedFilesTest)
+#include "main_form_damaged_files_test.moc"
