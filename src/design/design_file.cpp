@@ -53,24 +53,7 @@ void ReadDesignFile(FileSystem& fs, int handle, DesignRecord& record) {
 }
 
 void WriteDesignFile(FileSystem& fs, const std::string& path, const DesignRecord& record) {
-    std::string tempPath;
-    int handle = -1;
-    ThrowIfFailed(fs.CreateTemporary(path, tempPath, handle));
-    int error = fs.Write(handle, record.Bytes().data(), record.Bytes().size());
-    if (error == 0) {
-        error = fs.Flush(handle);
-    }
-    const int closeError = fs.Close(handle);
-    if (error == 0) {
-        error = closeError;
-    }
-    if (error == 0) {
-        error = fs.Rename(tempPath, path);
-    }
-    if (error != 0) {
-        fs.Remove(tempPath);
-        throw UserError(FileErrorText(error));
-    }
+    ThrowIfFailed(ReplaceFileContents(fs, path, record.Bytes().data(), record.Bytes().size()));
 }
 
 } // namespace dentelo

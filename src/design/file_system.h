@@ -27,4 +27,10 @@ public:
 // The host's own file system.
 FileSystem& HostFileSystem();
 
+// Makes `bytes` the whole content of the file at `path`. They go to a new file beside it, which
+// replaces it only once they are all written and flushed, so a failure leaves any earlier file
+// as it was and no new file behind. Gives 0 or the operating system's error number.
+int ReplaceFileContents(FileSystem& fs, const std::string& path, const void* bytes,
+                        std::size_t size);
+
 } // namespace dentelo

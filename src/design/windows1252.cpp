@@ -55,26 +55,26 @@ std::optional<unsigned char> Windows1252Byte(char32_t character) {
     return std::nullopt;
 }
 
-std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
-    std::string out;
+std::optional<std::u32string> DecodeUtf8(std::string_view utf8) {
+    std::u32string out;
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         int extra = 0;
-        char32_t c = 0;
-        if (lead < 0x80) {
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            c = lead & 0x1F;
-            extra = 1;
-        } else if ((lead & 0xF0) == 0xE0) {
-            c = lead & 0x0F;
-            extra = 2;
-        } else if ((lead & 0xF8) == 0xF0) {
-            c = lead & 0x07;
-            extra = 3;
-        } else {
-            return std::nullopt;
+        char32_t c = lead;
+        if (lead >= 0x80) {
+            if ((lead & 0xE0) == 0xC0) {
+                c = lead & 0x1F;
+                extra = 1;
+            } else if ((lead & 0xF0) == 0xE0) {
+                c = lead & 0x0F;
+                extra = 2;
+            } else if ((lead & 0xF8) == 0xF0) {
+                c = lead & 0x07;
+                extra = 3;
+            } else {
+                return std::nullopt;
+            }
         }
         for (int k = 1; k <= extra; ++k) {
             if (i + static_cast<std::size_t>(k) >= utf8.size()) {
@@ -86,12 +86,25 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
             }
             c = (c << 6) | (next & 0x3F);
         }
+        out.push_back(c);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
+    const auto characters = DecodeUtf8(utf8);
+    if (!characters) {
+        return std::nullopt;
+    }
+    std::string out;
+    out.reserve(characters->size());
+    for (char32_t c : *characters) {
         const auto byte = Windows1252Byte(c);
         if (!byte) {
             return std::nullopt;
         }
         out.push_back(static_cast<char>(*byte));
-        i += static_cast<std::size_t>(extra) + 1;
     }
     return out;
 }

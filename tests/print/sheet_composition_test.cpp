@@ -11,7 +11,7 @@
 namespace dentelo {
 namespace {
 
-using testing::NewDesignWith;
+using testing::MakeDesign;
 using testing::PrintedDesign;
 using testing::PrintSheetOf;
 
@@ -203,7 +203,7 @@ TEST(DesignSheet, RatioColumnOfTheFirstRingOnlyRightAlignedAt1530) {
 }
 
 TEST(DesignSheet, NineCogsPutTheLastRatioAt900) {
-    const DesignRecord record = NewDesignWith({52}, {12, 13, 14, 15, 16, 17, 19, 21, 23});
+    const DesignRecord record = MakeDesign({52}, {12, 13, 14, 15, 16, 17, 19, 21, 23});
     const RecordingCanvas canvas = Composed(PrintSheetOf(record, kGears));
     const auto ratios = TextsWhere(canvas, [](const auto& t) { return t.font.italic; });
     ASSERT_EQ(ratios.size(), 8u);
@@ -273,12 +273,12 @@ TEST(DesignSheet, HalfStepSectionFrameFollowsTheLines) {
         int frameBottom;
     };
     const Case cases[] = {
-        {"one gear, one line", NewDesignWith({52}, {13}), RingIncludes{}, 1, 340},
+        {"one gear, one line", MakeDesign({52}, {13}), RingIncludes{}, 1, 340},
         {"all rings excluded, frame as for one line", PrintedDesign(),
          RingIncludes{{false, false, false}}, 0, 340},
         {"worked design, fourteen lines", PrintedDesign(), RingIncludes{}, 14, 60 * 13 + 340},
         {"three rings of nine cogs",
-         NewDesignWith({53, 42, 30}, {12, 13, 14, 15, 17, 19, 21, 24, 27}),
+         MakeDesign({53, 42, 30}, {12, 13, 14, 15, 17, 19, 21, 24, 27}),
          RingIncludes{{true, true, true}}, 27, 1900},
     };
     for (const auto& c : cases) {
@@ -314,7 +314,7 @@ TEST(DesignSheet, HalfStepSectionFrameFollowsTheLines) {
 }
 
 TEST(DesignSheet, ItemsAreDrawnInTheSheetsOrder) {
-    const DesignSheet sheet = PrintSheetOf(NewDesignWith({52}, {13, 15}), kGears);
+    const DesignSheet sheet = PrintSheetOf(MakeDesign({52}, {13, 15}), kGears);
     const RecordingCanvas canvas = Composed(sheet);
     std::vector<std::string> order;
     for (const auto& op : canvas.Operations()) {

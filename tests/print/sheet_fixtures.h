@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/chart_layout.h"
+#include "chart/design_fixtures.h"
 #include "design/design_transfer.h"
 #include "halfstep/half_step.h"
 #include "print/design_sheet.h"
@@ -10,25 +11,9 @@
 
 namespace dentelo::testing {
 
-// A new design with the given teeth, as typed into the fields after New.
-inline DesignRecord NewDesignWith(std::initializer_list<std::uint16_t> rings,
-                                  std::initializer_list<std::uint16_t> cogs) {
-    DesignRecord record;
-    ResetDesignRecord(record);
-    int i = 1;
-    for (auto teeth : rings) {
-        record.SetRing(i++, teeth);
-    }
-    int j = 1;
-    for (auto teeth : cogs) {
-        record.SetCog(j++, teeth);
-    }
-    return record;
-}
-
 // Rings 53, 39; cogs 12 to 21; wheel 27.0; cadences 60 and 100.
 inline DesignRecord PrintedDesign() {
-    DesignRecord record = NewDesignWith({53, 39}, {12, 13, 14, 15, 17, 19, 21});
+    DesignRecord record = MakeDesign({53, 39}, {12, 13, 14, 15, 17, 19, 21});
     record.SetHiCade(100);
     return record;
 }

@@ -36,43 +36,6 @@ MaskShape ShapeOf(const std::string& mask) {
     return shape;
 }
 
-std::optional<std::u32string> DecodeUtf8(std::string_view utf8) {
-    std::u32string out;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int extra = 0;
-        char32_t c = lead;
-        if (lead >= 0x80) {
-            if ((lead & 0xE0) == 0xC0) {
-                c = lead & 0x1F;
-                extra = 1;
-            } else if ((lead & 0xF0) == 0xE0) {
-                c = lead & 0x0F;
-                extra = 2;
-            } else if ((lead & 0xF8) == 0xF0) {
-                c = lead & 0x07;
-                extra = 3;
-            } else {
-                return std::nullopt;
-            }
-        }
-        for (int k = 1; k <= extra; ++k) {
-            if (i + static_cast<std::size_t>(k) >= utf8.size()) {
-                return std::nullopt;
-            }
-            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) {
-                return std::nullopt;
-            }
-            c = (c << 6) | (next & 0x3F);
-        }
-        out.push_back(c);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
-
 std::optional<unsigned char> FieldByte(char32_t c) {
     if (const auto byte = Windows1252Byte(c)) {
         return byte;

@@ -200,24 +200,7 @@ void SaveSettings(FileSystem& fs, const std::string& startDir, const KeptSetting
     }
     const std::string text = SettingsToText(oldText.value_or(std::string()), settings);
 
-    std::string tempPath;
-    int handle = -1;
-    if (fs.CreateTemporary(path, tempPath, handle) != 0) {
-        throw UserError(UnableToWrite(path));
-    }
-    int error = fs.Write(handle, text.data(), text.size());
-    if (error == 0) {
-        error = fs.Flush(handle);
-    }
-    const int closeError = fs.Close(handle);
-    if (error == 0) {
-        error = closeError;
-    }
-    if (error == 0) {
-        error = fs.Rename(tempPath, path);
-    }
-    if (error != 0) {
-        fs.Remove(tempPath);
+    if (ReplaceFileContents(fs, path, text.data(), text.size()) != 0) {
         throw UserError(UnableToWrite(path));
     }
 }
