@@ -12,25 +12,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    static const FieldSpec kSpecs[] = {
+    static const FieldFormat kFormats[] = {
         {FieldType::Text, 0, 25, std::string(25, 'X')},
         {FieldType::Word, 0, 99, "99"},
         {FieldType::Real, 0, 99, "##.#"},
         {FieldType::Byte, 0, 255, "999"},
         {FieldType::SignedWord, 0, 99, "ii"},
     };
-    const FieldSpec& spec = kSpecs[data[0] % 5];
+    const FieldFormat& format = kFormats[data[0] % 5];
     const std::string_view separator = (data[0] & 0x80) ? "," : ".";
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const bool admitted = MaskAdmits(spec, text, separator);
-    const FieldCheck check = CheckFieldText(spec, text, separator);
+    const bool admitted = MaskAdmits(format, text, separator);
+    const FieldCheck check = CheckFieldText(format, text, separator);
     if (check.verdict == FieldVerdict::Accepted) {
-        if (!FieldValueInRange(spec, check.value)) {
+        if (!FieldValueInRange(format, check.value)) {
             std::abort();
         }
-        const std::string shown = FieldValueText(spec, check.value, separator);
-        const FieldCheck again = CheckFieldText(spec, shown, separator);
-        if (admitted && (again.verdict != FieldVerdict::Accepted || !(again.value == check.value))) {
+        const std::string shown = FieldValueText(format, check.value, separator);
+        const FieldCheck again = CheckFieldText(format, shown, separator);
+        if (admitted &&
+            (again.verdict != FieldVerdict::Accepted || !(again.value == check.value))) {
             std::abort();
         }
     }

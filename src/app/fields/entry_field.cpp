@@ -15,7 +15,8 @@ const QColor kInvalidBackground(255, 0, 0);
 
 } // namespace
 
-EntryField::EntryField(const FieldSpec& spec, QWidget* parent) : QLineEdit(parent), m_spec(spec) {
+EntryField::EntryField(const FieldFormat& format, QWidget* parent)
+    : QLineEdit(parent), m_format(format) {
     setValidator(new FieldValidator(*this, this));
     auto* caret = new BlockCaretStyle(*this);
     caret->setParent(this);
@@ -32,7 +33,7 @@ std::string EntryField::DecimalSeparator() {
 
 void EntryField::SetValue(const FieldValue& value) {
     Show(value);
-    MarkInvalid(!isReadOnly() && !FieldValueInRange(m_spec, value));
+    MarkInvalid(!isReadOnly() && !FieldValueInRange(m_format, value));
 }
 
 FieldValue EntryField::Value() const {
@@ -48,7 +49,7 @@ bool EntryField::Edited() const {
 }
 
 FieldCheck EntryField::Check() const {
-    return CheckFieldText(m_spec, text().toStdString(), DecimalSeparator());
+    return CheckFieldText(m_format, text().toStdString(), DecimalSeparator());
 }
 
 void EntryField::Accept(const FieldValue& value) {
@@ -58,7 +59,7 @@ void EntryField::Accept(const FieldValue& value) {
 
 void EntryField::Show(const FieldValue& value) {
     m_value = value;
-    m_shownText = QString::fromStdString(FieldValueText(m_spec, value, DecimalSeparator()));
+    m_shownText = QString::fromStdString(FieldValueText(m_format, value, DecimalSeparator()));
     setText(m_shownText);
 }
 

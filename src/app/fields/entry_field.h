@@ -14,9 +14,9 @@ class EntryField : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit EntryField(const FieldSpec& spec, QWidget* parent = nullptr);
+    explicit EntryField(const FieldFormat& format, QWidget* parent = nullptr);
 
-    const FieldSpec& Spec() const { return m_spec; }
+    const FieldFormat& Format() const { return m_format; }
 
     // Shows a value the program gives. A value outside the range (from a damaged file) is shown
     // as it is and marked invalid; it stays the field's value until the user changes the text.
@@ -49,7 +49,7 @@ private:
     void TextEdited();
     bool WindowShortcut(const QKeyEvent& event) const;
 
-    FieldSpec m_spec;
+    FieldFormat m_format;
     FieldValue m_value;
     QString m_shownText;
     bool m_invalid = false;

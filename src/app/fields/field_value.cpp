@@ -130,8 +130,8 @@ DecimalReading ReadDecimal(const std::string& ascii, Extended& value) {
     return DecimalReading::Read;
 }
 
-bool InRange(const FieldSpec& spec, Extended value) {
-    return value >= spec.minimum && value <= spec.maximum;
+bool InRange(const FieldFormat& format, Extended value) {
+    return value >= format.minimum && value <= format.maximum;
 }
 
 // Digits with an optional sign in front, as an ASCII number; empty when the text is not one.
@@ -156,13 +156,13 @@ std::optional<std::string> IntegerDigits(std::u32string_view text, bool signs) {
     return ascii;
 }
 
-FieldCheck CheckInteger(const FieldSpec& spec, std::u32string_view text) {
+FieldCheck CheckInteger(const FieldFormat& format, std::u32string_view text) {
     FieldCheck check;
     if (text.empty()) {
-        check.verdict = InRange(spec, 0) ? FieldVerdict::Accepted : FieldVerdict::OutOfRange;
+        check.verdict = InRange(format, 0) ? FieldVerdict::Accepted : FieldVerdict::OutOfRange;
         return check;
     }
-    const auto digits = IntegerDigits(text, ShapeOf(spec.mask).signs);
+    const auto digits = IntegerDigits(text, ShapeOf(format.mask).signs);
     if (!digits) {
         return check;
     }
@@ -177,15 +177,15 @@ FieldCheck CheckInteger(const FieldSpec& spec, std::u32string_view text) {
         return check;
     }
     check.value.integer = value;
-    check.verdict = InRange(spec, static_cast<Extended>(value)) ? FieldVerdict::Accepted
-                                                                : FieldVerdict::OutOfRange;
+    check.verdict = InRange(format, static_cast<Extended>(value)) ? FieldVerdict::Accepted
+                                                                  : FieldVerdict::OutOfRange;
     return check;
 }
 
-FieldCheck CheckReal(const FieldSpec& spec, std::u32string_view text, char32_t separator) {
+FieldCheck CheckReal(const FieldFormat& format, std::u32string_view text, char32_t separator) {
     FieldCheck check;
     if (text.empty()) {
-        check.verdict = InRange(spec, 0) ? FieldVerdict::Accepted : FieldVerdict::OutOfRange;
+        check.verdict = InRange(format, 0) ? FieldVerdict::Accepted : FieldVerdict::OutOfRange;
         return check;
     }
     std::string ascii;
@@ -222,7 +222,7 @@ FieldCheck CheckReal(const FieldSpec& spec, std::u32string_view text, char32_t s
         return check;
     }
     check.value.real = Real48::FromExtended(value);
-    check.verdict = InRange(spec, value) ? FieldVerdict::Accepted : FieldVerdict::OutOfRange;
+    check.verdict = InRange(format, value) ? FieldVerdict::Accepted : FieldVerdict::OutOfRange;
     return check;
 }
 
@@ -245,16 +245,17 @@ bool EncodeFieldText(std::string_view utf8, std::string& windows1252) {
     return true;
 }
 
-bool MaskAdmits(const FieldSpec& spec, std::string_view utf8, std::string_view decimalSeparator) {
+bool MaskAdmits(const FieldFormat& format, std::string_view utf8,
+                std::string_view decimalSeparator) {
     const auto decoded = DecodeUtf8(utf8);
     if (!decoded) {
         return false;
     }
-    const MaskShape shape = ShapeOf(spec.mask);
+    const MaskShape shape = ShapeOf(format.mask);
     if (decoded->size() > shape.positions) {
         return false;
     }
-    if (!IsNumeric(spec.type)) {
+    if (!IsNumeric(format.type)) {
         for (char32_t c : *decoded) {
             if (!FieldByte(c)) {
                 return false;
@@ -279,10 +280,10 @@ bool MaskAdmits(const FieldSpec& spec, std::string_view utf8, std::string_view d
     return before <= shape.integerPositions && after <= shape.decimalPositions;
 }
 
-FieldCheck CheckFieldText(const FieldSpec& spec, std::string_view utf8,
+FieldCheck CheckFieldText(const FieldFormat& format, std::string_view utf8,
                           std::string_view decimalSeparator) {
     FieldCheck check;
-    if (spec.type == FieldType::Text) {
+    if (format.type == FieldType::Text) {
         if (EncodeFieldText(utf8, check.value.text)) {
             check.verdict = FieldVerdict::Accepted;
         }
@@ -293,33 +294,33 @@ FieldCheck CheckFieldText(const FieldSpec& spec, std::string_view utf8,
         return check;
     }
     const std::u32string_view text = TrimBlanks(*decoded);
-    if (spec.type == FieldType::Real) {
-        return CheckReal(spec, text, SeparatorOf(decimalSeparator));
+    if (format.type == FieldType::Real) {
+        return CheckReal(format, text, SeparatorOf(decimalSeparator));
     }
-    return CheckInteger(spec, text);
+    return CheckInteger(format, text);
 }
 
-std::string FieldValueText(const FieldSpec& spec, const FieldValue& value,
+std::string FieldValueText(const FieldFormat& format, const FieldValue& value,
                            std::string_view decimalSeparator) {
-    switch (spec.type) {
+    switch (format.type) {
     case FieldType::Text:
         return Windows1252ToUtf8(value.text);
     case FieldType::Real:
-        return FormatFixed(value.real, 0, static_cast<int>(ShapeOf(spec.mask).decimalPositions),
+        return FormatFixed(value.real, 0, static_cast<int>(ShapeOf(format.mask).decimalPositions),
                            decimalSeparator);
     default:
         return std::to_string(value.integer);
     }
 }
 
-bool FieldValueInRange(const FieldSpec& spec, const FieldValue& value) {
-    switch (spec.type) {
+bool FieldValueInRange(const FieldFormat& format, const FieldValue& value) {
+    switch (format.type) {
     case FieldType::Text:
         return true;
     case FieldType::Real:
-        return InRange(spec, value.real.ToExtended());
+        return InRange(format, value.real.ToExtended());
     default:
-        return InRange(spec, static_cast<Extended>(value.integer));
+        return InRange(format, static_cast<Extended>(value.integer));
     }
 }
 

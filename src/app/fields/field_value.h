@@ -14,7 +14,7 @@ enum class FieldType { Text, Byte, Word, SignedWord, Real };
 // What an entry field holds and admits. The mask gives its character positions: "9" a digit,
 // "#" a digit or a sign, "i" a digit or a sign of an integer, "." the decimal separator, "X" any
 // character. Minimum and maximum bound numeric values, both inclusive.
-struct FieldSpec {
+struct FieldFormat {
     FieldType type = FieldType::Text;
     Extended minimum = 0;
     Extended maximum = 0;
@@ -41,18 +41,19 @@ struct FieldCheck {
 // mask admits, no more than its positions, a sign only in front, one decimal separator at most
 // with no more digits on either side of it than the mask has. A text field takes only
 // characters that its code page can store.
-bool MaskAdmits(const FieldSpec& spec, std::string_view utf8, std::string_view decimalSeparator);
+bool MaskAdmits(const FieldFormat& format, std::string_view utf8,
+                std::string_view decimalSeparator);
 
 // The check made when the user leaves the field. Blank numeric text is 0. Real text becomes
 // the nearest extended value and then the 48-bit real.
-FieldCheck CheckFieldText(const FieldSpec& spec, std::string_view utf8,
+FieldCheck CheckFieldText(const FieldFormat& format, std::string_view utf8,
                           std::string_view decimalSeparator);
 
 // The text a field shows for a value: integers in decimal, reals with the mask's decimals.
-std::string FieldValueText(const FieldSpec& spec, const FieldValue& value,
+std::string FieldValueText(const FieldFormat& format, const FieldValue& value,
                            std::string_view decimalSeparator);
 
-bool FieldValueInRange(const FieldSpec& spec, const FieldValue& value);
+bool FieldValueInRange(const FieldFormat& format, const FieldValue& value);
 
 // The text of the box that refuses a value.
 std::string FieldVerdictText(FieldVerdict verdict);

@@ -1,7 +1,7 @@
 #include "app/fields/entry_field.h"
 #include "app/help/help_context.h"
 #include "design_font.h"
-#include "field_specs.h"
+#include "field_formats.h"
 #include "hint_text.h"
 #include "main_form_widgets.h"
 #include "radio_group.h"
@@ -36,9 +36,9 @@ void LeftLabel(QWidget* parent, const QString& caption, int left, int top) {
     label->adjustSize();
 }
 
-EntryField* Field(QWidget* parent, const QString& name, const FieldSpec& spec, QRect place,
+EntryField* Field(QWidget* parent, const QString& name, const FieldFormat& format, QRect place,
                   const QString& hint, int helpContext) {
-    auto* field = new EntryField(spec, parent);
+    auto* field = new EntryField(format, parent);
     field->setObjectName(name);
     field->setGeometry(place);
     field->setFont(DesignFont(true));
@@ -80,7 +80,7 @@ void BuildControlPanel(MainFormWidgets& w) {
     QWidget* panel = w.controlPanel;
     // Created in the tab order of the panel.
     Label(panel, QStringLiteral("Description"), 8, 20, 53);
-    w.descField = Field(panel, QStringLiteral("DescField"), DescriptionSpec(), {68, 16, 168, 19},
+    w.descField = Field(panel, QStringLiteral("DescField"), DescriptionFormat(), {68, 16, 168, 19},
                         QStringLiteral("| Enter description of the gear design."), 109);
 
     w.crGroupBox =
@@ -94,7 +94,7 @@ void BuildControlPanel(MainFormWidgets& w) {
     const int ringTops[3] = {21, 46, 71};
     for (int i = 0; i < 3; ++i) {
         Label(w.crGroupBox, ringLabels[i], 8, 24 + 26 * i, 40);
-        w.crFields[i] = Field(w.crGroupBox, QStringLiteral("CR%1Field").arg(i + 1), TeethSpec(),
+        w.crFields[i] = Field(w.crGroupBox, QStringLiteral("CR%1Field").arg(i + 1), TeethFormat(),
                               {52, ringTops[i], 25, 19}, ringHints[i], 101);
     }
 
@@ -106,29 +106,29 @@ void BuildControlPanel(MainFormWidgets& w) {
                                 : j == 8 ? QStringLiteral("Large 9")
                                          : QString::number(j + 1);
         Label(w.fwGroupBox, caption, 8, 24 + 26 * j, 40);
-        w.fwFields[j] = Field(w.fwGroupBox, QStringLiteral("FW%1Field").arg(j + 1), TeethSpec(),
+        w.fwFields[j] = Field(w.fwGroupBox, QStringLiteral("FW%1Field").arg(j + 1), TeethFormat(),
                               {52, cogTops[j], 25, 19}, CogHint(j + 1), 101);
     }
 
     Label(panel, QStringLiteral("Wheel Dia"), 8, 176, 62);
     w.wheelDiaField =
-        Field(panel, QStringLiteral("WheelDiaField"), WheelDiaSpec(), {76, 172, 44, 19},
+        Field(panel, QStringLiteral("WheelDiaField"), WheelDiaFormat(), {76, 172, 44, 19},
               QStringLiteral("| Enter the diameter of the rear wheel."), 102);
     LeftLabel(panel, QStringLiteral("in"), 124, 176);
 
     Label(panel, QStringLiteral("Lo Cadence"), 8, 202, 62);
-    w.loCadeField = Field(panel, QStringLiteral("LoCadeField"), CadenceSpec(), {76, 198, 38, 19},
+    w.loCadeField = Field(panel, QStringLiteral("LoCadeField"), CadenceFormat(), {76, 198, 38, 19},
                           QStringLiteral("| Enter low pedaling cadence for speed display."), 104);
     LeftLabel(panel, QStringLiteral("rpm"), 118, 202);
 
     Label(panel, QStringLiteral("Hi Cadence"), 8, 228, 62);
-    w.hiCadeField = Field(panel, QStringLiteral("HiCadeField"), CadenceSpec(), {76, 224, 38, 19},
+    w.hiCadeField = Field(panel, QStringLiteral("HiCadeField"), CadenceFormat(), {76, 224, 38, 19},
                           QStringLiteral("| Enter high pedaling cadence for speed display."), 104);
     LeftLabel(panel, QStringLiteral("rpm"), 118, 226);
 
     Label(panel, QStringLiteral("Gear Diff"), 8, 254, 62);
     w.gearDiffField =
-        Field(panel, QStringLiteral("GearDiffField"), GearDiffSpec(), {76, 250, 25, 19},
+        Field(panel, QStringLiteral("GearDiffField"), GearDiffFormat(), {76, 250, 25, 19},
               QStringLiteral("| Indicates required rear derailleur capacity."), 114);
     w.gearDiffField->SetReadOnlyField(true);
     w.gearDiffField->setFocusPolicy(Qt::ClickFocus);

@@ -12,17 +12,17 @@
 
 using namespace dentelo;
 
-Q_DECLARE_METATYPE(dentelo::FieldSpec)
+Q_DECLARE_METATYPE(dentelo::FieldFormat)
 
 namespace {
 
-FieldSpec Teeth() {
+FieldFormat Teeth() {
     return {FieldType::Word, 0, 99, "99"};
 }
-FieldSpec Wheel() {
+FieldFormat Wheel() {
     return {FieldType::Real, 0, 99.0L, "##.#"};
 }
-FieldSpec Cadence() {
+FieldFormat Cadence() {
     return {FieldType::Byte, 0, 255, "999"};
 }
 
@@ -52,9 +52,9 @@ struct FieldWindow {
     QPushButton* button;
     FieldController controller{dialogs};
 
-    explicit FieldWindow(const FieldSpec& spec) {
+    explicit FieldWindow(const FieldFormat& format) {
         auto* layout = new QVBoxLayout(&window);
-        first = new EntryField(spec, &window);
+        first = new EntryField(format, &window);
         first->setObjectName(QStringLiteral("First"));
         second = new EntryField(Teeth(), &window);
         second->setObjectName(QStringLiteral("Second"));
@@ -98,7 +98,7 @@ private slots:
     }
 
     void maskLimitsWhatCanBeTyped_data() {
-        QTest::addColumn<FieldSpec>("spec");
+        QTest::addColumn<FieldFormat>("format");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::newRow("teeth take two digits") << Teeth() << "123"
@@ -115,10 +115,10 @@ private slots:
                                                      << "-5";
     }
     void maskLimitsWhatCanBeTyped() {
-        QFETCH(FieldSpec, spec);
+        QFETCH(FieldFormat, format);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        FieldWindow w(spec);
+        FieldWindow w(format);
         QVERIFY(w.Show());
         w.first->setFocus();
         w.first->selectAll();
@@ -178,7 +178,7 @@ private slots:
     }
 
     void refusedValueTakesTheFocusBack_data() {
-        QTest::addColumn<FieldSpec>("spec");
+        QTest::addColumn<FieldFormat>("format");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::newRow("cadence above 255") << Cadence() << "256"
@@ -193,10 +193,10 @@ private slots:
                                         << "Value is not valid for this field type";
     }
     void refusedValueTakesTheFocusBack() {
-        QFETCH(FieldSpec, spec);
+        QFETCH(FieldFormat, format);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        FieldWindow w(spec);
+        FieldWindow w(format);
         QVERIFY(w.Show());
         QSignalSpy postEdits(&w.controller, &FieldController::PostEdit);
         w.first->setFocus();

@@ -7,22 +7,22 @@
 namespace dentelo {
 namespace {
 
-FieldSpec Teeth() {
+FieldFormat Teeth() {
     return {FieldType::Word, 0, 99, "99"};
 }
-FieldSpec Wheel() {
+FieldFormat Wheel() {
     return {FieldType::Real, 0, 99.0L, "##.#"};
 }
-FieldSpec Cadence() {
+FieldFormat Cadence() {
     return {FieldType::Byte, 0, 255, "999"};
 }
-FieldSpec Description() {
+FieldFormat Description() {
     return {FieldType::Text, 0, 0, std::string(25, 'X')};
 }
 
 struct AdmitCase {
     const char* name;
-    FieldSpec spec;
+    FieldFormat format;
     const char* text;
     const char* separator;
     bool admitted;
@@ -60,13 +60,13 @@ TEST(MaskAdmits, TakesOnlyWhatTheMaskHasRoomFor) {
     };
     for (const AdmitCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(MaskAdmits(c.spec, c.text, c.separator), c.admitted);
+        EXPECT_EQ(MaskAdmits(c.format, c.text, c.separator), c.admitted);
     }
 }
 
 struct CheckCase {
     const char* name;
-    FieldSpec spec;
+    FieldFormat format;
     const char* text;
     FieldVerdict verdict;
     std::int64_t integer;
@@ -89,7 +89,7 @@ TEST(CheckFieldText, IntegersWithinTheirRange) {
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const FieldCheck check = CheckFieldText(c.spec, c.text, ".");
+        const FieldCheck check = CheckFieldText(c.format, c.text, ".");
         EXPECT_EQ(check.verdict, c.verdict);
         if (c.verdict == FieldVerdict::Accepted) {
             EXPECT_EQ(check.value.integer, c.integer);

@@ -7,19 +7,19 @@
 namespace dentelo {
 
 // Types, ranges and masks of the main window's entry fields.
-inline FieldSpec DescriptionSpec() {
+inline FieldFormat DescriptionFormat() {
     return {FieldType::Text, 0, 0, std::string(25, 'X')};
 }
-inline FieldSpec TeethSpec() {
+inline FieldFormat TeethFormat() {
     return {FieldType::Word, 0, 99, "99"};
 }
-inline FieldSpec WheelDiaSpec() {
-    return {FieldType::Real, 0, 99.0L, "##.#"};
+inline FieldFormat WheelDiaFormat() {
+    return {FieldType::Real, 0, 99, "##.#"};
 }
-inline FieldSpec CadenceSpec() {
+inline FieldFormat CadenceFormat() {
     return {FieldType::Byte, 0, 255, "999"};
 }
-inline FieldSpec GearDiffSpec() {
+inline FieldFormat GearDiffFormat() {
     return {FieldType::SignedWord, 0, 99, "ii"};
 }
 
