@@ -93,6 +93,8 @@ void DenteloProgram::FormClose() {
 
 QStringList InstalledHelpFiles() {
     QStringList files;
+    files << QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                             QStringLiteral("/DENTELO.HLP"));
 #ifdef DENTELO_DATA_DIR_FROM_BIN
     files << QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/") +
                              QStringLiteral(DENTELO_DATA_DIR_FROM_BIN) +

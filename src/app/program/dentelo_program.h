@@ -57,8 +57,8 @@ private:
     std::unique_ptr<PrintCommand> m_print;
 };
 
-// The help files installed with the program, in the order they are tried when the start
-// directory's copy cannot be used.
+// The help files that come with the program (beside it, then where it is installed), in the
+// order they are tried when the start directory's copy cannot be used.
 QStringList InstalledHelpFiles();
 
 } // namespace dentelo
