@@ -64,7 +64,7 @@ TEST(ChartLayout, WorkedExampleInGearsOnTheDesignPlotArea) {
     for (const auto& cell : tables.cells[2]) {
         EXPECT_TRUE(cell.label.empty());
     }
-    EXPECT_EQ(tables.gearSizes[0][0].ToExtended(), 108.0L);
+    EXPECT_EQ(tables.gearSizes[0][0].ToDouble(), 108.0);
 }
 
 TEST(ChartLayout, WorkedExampleInSpeedsForPrint) {
@@ -202,7 +202,7 @@ TEST(ChartLayout, InitFileTransferEmptiesTheTables) {
             EXPECT_EQ(tables.cells[i][j].y, 0);
         }
     }
-    EXPECT_EQ(record.WheelDia().ToExtended(), 27.0L);
+    EXPECT_EQ(record.WheelDia().ToDouble(), 27.0);
 }
 
 TEST(ChartLayout, ExtremePlotAreasDoNotFail) {

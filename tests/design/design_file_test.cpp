@@ -82,7 +82,7 @@ TEST_F(DesignFileTest, ReadsTheLastWholeRecord) {
         SCOPED_TRACE(c.name);
         const DesignRecord record = ReadAsOpen(WriteBytes("case.dgn", c.bytes));
         EXPECT_EQ(record.Ring(1), c.firstRing);
-        EXPECT_EQ(record.WheelDia().ToExtended(), 27.0L);
+        EXPECT_EQ(record.WheelDia().ToDouble(), 27.0);
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(DesignFileTest, DamagedValuesAreReadAsStored) {
     const DesignRecord record = ReadAsOpen(WriteBytes("damaged.dgn", bytes));
     EXPECT_EQ(record.DescLength(), 99);
     EXPECT_EQ(record.Desc().size(), 25u);
-    EXPECT_EQ(record.WheelDia().ToExtended(), -27.0L);
+    EXPECT_EQ(record.WheelDia().ToDouble(), -27.0);
 }
 
 TEST_F(DesignFileTest, AFileOfSeveralGigabytesReadsItsLastRecord) {
@@ -119,9 +119,7 @@ TEST_F(DesignFileTest, AFileOfSeveralGigabytesReadsItsLastRecord) {
     const std::string path = PathOf("huge.dgn");
     const auto last = RecordBytes(48);
     const std::uintmax_t records = 80'000'000;
-    {
-        std::ofstream out(path, std::ios::binary);
-    }
+    { std::ofstream out(path, std::ios::binary); }
     fs::resize_file(path, records * 61);
     {
         std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);

@@ -37,7 +37,7 @@ TEST(DesignTransfer, RoundTripCarriesEveryValueAndTheFlags) {
     state.record.SetDesc("Touring");
     state.record.SetRing(1, 48);
     state.record.SetCog(1, 14);
-    state.record.SetWheelDia(Real48::FromExtended(26.5L));
+    state.record.SetWheelDia(Real48::FromExtended(Extended(265) / Extended(10)));
     state.record.SetLoCade(70);
     state.record.SetDispMode(1);
     state.record.SetHSOnTop(1);
@@ -47,7 +47,7 @@ TEST(DesignTransfer, RoundTripCarriesEveryValueAndTheFlags) {
     EXPECT_EQ(state.dispModeWord, 1);
     EXPECT_EQ(state.buffer.Desc(), "Touring");
     EXPECT_EQ(state.buffer.Ring(1), 48);
-    EXPECT_EQ(state.buffer.WheelDia().ToExtended(), 26.5L);
+    EXPECT_EQ(state.buffer.WheelDia().ToDouble(), 26.5);
 
     DesignState copy;
     copy.buffer = state.buffer;

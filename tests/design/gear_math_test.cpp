@@ -38,7 +38,12 @@ TEST(GearMath, CountsAndGearDifference) {
         {"rings entered the wrong way round", {30, 52}, {13}, 2, 1, 22},
         {"one ring and one cog", {52}, {13}, 1, 1, 0},
         {"cogs out of order use their extremes", {52}, {17, 12, 23, 14}, 1, 4, 11},
-        {"teeth beyond the entry range hold at the 16-bit limit", {65535, 1}, {1, 65535}, 2, 2, 32767},
+        {"teeth beyond the entry range hold at the 16-bit limit",
+         {65535, 1},
+         {1, 65535},
+         2,
+         2,
+         32767},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,24 +73,24 @@ TEST(GearMath, GearSizeTexts) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(GearSizeText(GearSize(kWheel27, c.ring, c.cog), "."), c.text);
     }
-    EXPECT_EQ(GearSize(kWheel27, 52, 13).ToExtended(), 108.0L);
-    EXPECT_EQ(GearSize(kWheel27, 41, 12).ToExtended(), 92.25L);
+    EXPECT_EQ(GearSize(kWheel27, 52, 13).ToDouble(), 108.0);
+    EXPECT_EQ(GearSize(kWheel27, 41, 12).ToDouble(), 92.25);
 }
 
 TEST(GearMath, SixByteRoundingDecidesTheDigitOfAHalfwayGear) {
     // The wheel nearest 20.9 with ring 40 and cog 16 lies a quarter of a 40-bit unit below
     // 52.25; only the kept rounding makes it the halfway value that prints as 52.3.
-    const Real48 wheel = Real48::FromExtended(20.9L);
+    const Real48 wheel = Real48::FromExtended(Extended(209) / Extended(10));
     const Real48 gear = GearSize(wheel, 40, 16);
-    EXPECT_EQ(gear.ToExtended(), 52.25L);
+    EXPECT_EQ(gear.ToDouble(), 52.25);
     EXPECT_EQ(GearSizeText(gear, "."), " 52.3");
 }
 
 TEST(GearMath, StepRatioTexts) {
     const Real48 g16 = GearSize(kWheel27, 52, 16);
     const Real48 g18 = GearSize(kWheel27, 52, 18);
-    EXPECT_EQ(g18.ToExtended(), 78.0L);
-    EXPECT_EQ(StepRatio(g16, g18).ToExtended(), 1.125L);
+    EXPECT_EQ(g18.ToDouble(), 78.0);
+    EXPECT_EQ(StepRatio(g16, g18).ToDouble(), 1.125);
     EXPECT_EQ(StepRatioText(StepRatio(g16, g18), "."), "1.13");
     EXPECT_EQ(StepRatioText(StepRatio(GearSize(kWheel27, 52, 13), GearSize(kWheel27, 52, 15)), "."),
               "1.15");
@@ -111,30 +116,34 @@ TEST(GearMath, SpeedRangeTexts) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SpeedRangeText(Speed(gear, c.low), Speed(gear, c.high), "."), c.text);
     }
-    EXPECT_NEAR(static_cast<double>(Speed(gear, 60).ToExtended()), 19.2776, 1e-4);
+    EXPECT_NEAR(Speed(gear, 60).ToDouble(), 19.2776, 1e-4);
 }
 
 TEST(GearMath, FormatFixedRule) {
     struct Case {
         const char* name;
-        long double value;
+        Extended value;
         int width;
         int decimals;
         const char* separator;
         const char* text;
     };
+    // 10^15 is exact, so its square is 10^30 rounded once, the nearest extended value.
+    const Extended tenToThe15 = Extended(1'000'000'000'000'000);
     const Case cases[] = {
-        {"92.25 takes the larger magnitude", 92.25L, 5, 1, ".", " 92.3"},
-        {"1.125 takes the larger magnitude", 1.125L, 4, 2, ".", "1.13"},
-        {"system separator comma", 43.625L, 5, 1, ",", " 43,6"},
-        {"separator of two bytes counts as one character", 1.5L, 5, 1, "\u066B", "  1\u066B5"},
-        {"wider than the field is written whole", 9801.0L, 4, 1, ".", "9801.0"},
-        {"zero", 0.0L, 4, 1, ".", " 0.0"},
-        {"below a half of the last place", 0.04L, 4, 1, ".", " 0.0"},
-        {"negative from a damaged file", -27.25L, 5, 1, ".", "-27.3"},
-        {"huge value from a damaged file", 1e30L, 1, 1, ".", "999999999999534741748122124288.0"},
-        {"nine carries into a new digit", 9.96L, 4, 1, ".", "10.0"},
-        {"the nearest real of 5.5", 5.5L, 5, 1, ".", "  5.5"},
+        {"92.25 takes the larger magnitude", Extended(9225) / Extended(100), 5, 1, ".", " 92.3"},
+        {"1.125 takes the larger magnitude", Extended(1125) / Extended(1000), 4, 2, ".", "1.13"},
+        {"system separator comma", Extended(43625) / Extended(1000), 5, 1, ",", " 43,6"},
+        {"separator of two bytes counts as one character", Extended(15) / Extended(10), 5, 1,
+         "\u066B", "  1\u066B5"},
+        {"wider than the field is written whole", Extended(9801), 4, 1, ".", "9801.0"},
+        {"zero", Extended(0), 4, 1, ".", " 0.0"},
+        {"below a half of the last place", Extended(4) / Extended(100), 4, 1, ".", " 0.0"},
+        {"negative from a damaged file", Extended(-2725) / Extended(100), 5, 1, ".", "-27.3"},
+        {"huge value from a damaged file", tenToThe15 * tenToThe15, 1, 1, ".",
+         "999999999999534741748122124288.0"},
+        {"nine carries into a new digit", Extended(996) / Extended(100), 4, 1, ".", "10.0"},
+        {"the nearest real of 5.5", Extended(55) / Extended(10), 5, 1, ".", "  5.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

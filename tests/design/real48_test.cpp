@@ -3,25 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace dentelo {
 namespace {
 
+// 2^exponent, built from its parts so that it is the same value on either extended type.
+Extended PowerOfTwo(int exponent) {
+    return ComposeExtended({false, std::uint64_t{1} << 63, exponent});
+}
+
 struct KnownBytes {
     const char* name;
-    long double value;
+    Extended value;
     const char* hex;
 };
 
 TEST(Real48, KnownValuesHaveTheirBytes) {
     const KnownBytes cases[] = {
-        {"wheel 27.0", 27.0L, "850000000058"},
-        {"scale 15.0", 15.0L, "840000000070"},
-        {"largest wheel 99.0", 99.0L, "870000000046"},
-        {"speed divisor nearest 336.14", 336.14L, "891f85eb1128"},
-        {"zero", 0.0L, "000000000000"},
-        {"one", 1.0L, "810000000000"},
-        {"minus one", -1.0L, "810000000080"},
+        {"wheel 27.0", Extended(27), "850000000058"},
+        {"scale 15.0", Extended(15), "840000000070"},
+        {"largest wheel 99.0", Extended(99), "870000000046"},
+        {"speed divisor nearest 336.14", Extended(33614) / Extended(100), "891f85eb1128"},
+        {"zero", Extended(0), "000000000000"},
+        {"one", Extended(1), "810000000000"},
+        {"minus one", Extended(-1), "810000000080"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -31,43 +37,52 @@ TEST(Real48, KnownValuesHaveTheirBytes) {
 
 TEST(Real48, RoundsFortyBitsHalfAwayFromZero) {
     // 1 + 2^-39 is the next value above 1; the bit below it decides.
-    const long double unit = std::ldexp(1.0L, -39);
+    const Extended unit = PowerOfTwo(-39);
+    const double unitAsDouble = std::ldexp(1.0, -39);
     struct Case {
         const char* name;
-        long double value;
-        long double expected;
+        Extended value;
+        double expected;
     };
     const Case cases[] = {
-        {"exactly half a unit rounds up", 1.0L + unit / 2, 1.0L + unit},
-        {"just under half a unit rounds down", 1.0L + unit / 2 - std::ldexp(1.0L, -63), 1.0L},
-        {"negative half rounds away from zero", -(1.0L + unit / 2), -(1.0L + unit)},
-        {"carry into the exponent", 2.0L - unit / 2, 2.0L},
-        {"a quarter below 52.25 becomes 52.25", 52.25L - std::ldexp(1.0L, -35) / 4, 52.25L},
+        {"exactly half a unit rounds up", 1 + unit / 2, 1 + unitAsDouble},
+        {"just under half a unit rounds down", 1 + unit / 2 - PowerOfTwo(-63), 1.0},
+        {"negative half rounds away from zero", -(1 + unit / 2), -(1 + unitAsDouble)},
+        {"carry into the exponent", 2 - unit / 2, 2.0},
+        {"a quarter below 52.25 becomes 52.25",
+         Extended(5225) / Extended(100) - PowerOfTwo(-35) / 4, 52.25},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Real48::FromExtended(c.value).ToExtended(), c.expected);
+        EXPECT_EQ(Real48::FromExtended(c.value).ToDouble(), c.expected);
     }
 }
 
 TEST(Real48, TinyMagnitudesBecomeZeroAndHugeOnesSaturate) {
-    EXPECT_EQ(Real48::FromExtended(std::ldexp(1.0L, -128)).Hex(), "010000000000");
-    EXPECT_TRUE(Real48::FromExtended(std::ldexp(1.0L, -129)).IsZero());
-    EXPECT_TRUE(Real48::FromExtended(std::nanl("")).IsZero());
-    EXPECT_EQ(Real48::FromExtended(std::ldexp(1.0L, 200)).BiasedExponent(), 255);
-    EXPECT_EQ(Real48::FromExtended(-HUGE_VALL).Hex(), "ffffffffffff");
+    const Extended zero = 0;
+    const Extended nan = zero / zero;
+    const Extended negativeInfinity = -1 / zero;
+    ASSERT_TRUE(ExtendedIsNaN(nan));
+    ASSERT_TRUE(ExtendedIsInf(negativeInfinity) && ExtendedSignBit(negativeInfinity));
+    EXPECT_EQ(Real48::FromExtended(PowerOfTwo(-128)).Hex(), "010000000000");
+    EXPECT_TRUE(Real48::FromExtended(PowerOfTwo(-129)).IsZero());
+    EXPECT_TRUE(Real48::FromExtended(nan).IsZero());
+    EXPECT_EQ(Real48::FromExtended(PowerOfTwo(200)).BiasedExponent(), 255);
+    EXPECT_EQ(Real48::FromExtended(negativeInfinity).Hex(), "ffffffffffff");
 }
 
 TEST(Real48, ConvertsBackExactly) {
     const Real48 value = Real48::FromBytes({0x89, 0x1F, 0x85, 0xEB, 0x11, 0x28});
-    EXPECT_EQ(value.ToExtended(), std::ldexp(721855153439.0L, -31));
+    EXPECT_TRUE(value.ToExtended() == Extended(721855153439) / PowerOfTwo(31));
+    EXPECT_EQ(value.ToDouble(), std::ldexp(721855153439.0, -31));
     EXPECT_EQ(Real48::FromExtended(value.ToExtended()), value);
 }
 
 TEST(Real48, ExponentZeroIsZeroWhateverTheOtherBytes) {
     const Real48 junk = Real48::FromBytes({0x00, 0x12, 0x34, 0x56, 0x78, 0x9A});
     EXPECT_TRUE(junk.IsZero());
-    EXPECT_EQ(junk.ToExtended(), 0.0L);
+    EXPECT_TRUE(junk.ToExtended() == 0);
+    EXPECT_EQ(junk.ToDouble(), 0.0);
     EXPECT_EQ(junk, Real48{});
     EXPECT_FALSE(junk.IsNegative());
 }

@@ -9,7 +9,7 @@ namespace {
 TEST(SheetOfBuffer, TakesTheTransferBuffersValues) {
     DesignRecord record = testing::PrintedDesign();
     record.SetDesc("Randonneur");
-    record.SetWheelDia(Real48::FromExtended(26.5L));
+    record.SetWheelDia(Real48::FromExtended(Extended(265) / Extended(10)));
     DesignState state;
     state.record = record;
     bool keptOnTop = false;
@@ -19,7 +19,7 @@ TEST(SheetOfBuffer, TakesTheTransferBuffersValues) {
     EXPECT_EQ(sheet.description, "Randonneur");
     EXPECT_EQ(sheet.rings, (std::array<std::uint16_t, 3>{53, 39, 0}));
     EXPECT_EQ(sheet.cogs, (std::array<std::uint16_t, 9>{12, 13, 14, 15, 17, 19, 21, 0, 0}));
-    EXPECT_EQ(sheet.wheelDia, Real48::FromExtended(26.5L));
+    EXPECT_EQ(sheet.wheelDia, Real48::FromExtended(Extended(265) / Extended(10)));
     EXPECT_EQ(sheet.loCade, 60);
     EXPECT_EQ(sheet.hiCade, 100);
 }

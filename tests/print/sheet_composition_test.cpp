@@ -89,16 +89,19 @@ TEST(DesignSheet, LinePitchIsTheCallersWhenGiven) {
 TEST(DesignSheet, WheelDiameterInFiveCharactersWithAFullStop) {
     struct Case {
         const char* name;
-        long double inches;
+        Extended inches;
         const char* decimalSeparator;
         const char* line;
     };
     const Case cases[] = {
-        {"two digits, one blank", 27.0L, ".", "Wheel Diameter:  27.0"},
-        {"one digit, two blanks", 5.5L, ".", "Wheel Diameter:   5.5"},
-        {"half way rounds away from zero", 2.25L, ".", "Wheel Diameter:   2.3"},
-        {"comma separator elsewhere, full stop here", 26.5L, ",", "Wheel Diameter:  26.5"},
-        {"wider than the field is written whole", 123.25L, ".", "Wheel Diameter: 123.3"},
+        {"two digits, one blank", Extended(27), ".", "Wheel Diameter:  27.0"},
+        {"one digit, two blanks", Extended(55) / Extended(10), ".", "Wheel Diameter:   5.5"},
+        {"half way rounds away from zero", Extended(225) / Extended(100), ".",
+         "Wheel Diameter:   2.3"},
+        {"comma separator elsewhere, full stop here", Extended(265) / Extended(10), ",",
+         "Wheel Diameter:  26.5"},
+        {"wider than the field is written whole", Extended(12325) / Extended(100), ".",
+         "Wheel Diameter: 123.3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,8 +280,7 @@ TEST(DesignSheet, HalfStepSectionFrameFollowsTheLines) {
         {"all rings excluded, frame as for one line", PrintedDesign(),
          RingIncludes{{false, false, false}}, 0, 340},
         {"worked design, fourteen lines", PrintedDesign(), RingIncludes{}, 14, 60 * 13 + 340},
-        {"three rings of nine cogs",
-         MakeDesign({53, 42, 30}, {12, 13, 14, 15, 17, 19, 21, 24, 27}),
+        {"three rings of nine cogs", MakeDesign({53, 42, 30}, {12, 13, 14, 15, 17, 19, 21, 24, 27}),
          RingIncludes{{true, true, true}}, 27, 1900},
     };
     for (const auto& c : cases) {
