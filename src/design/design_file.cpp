@@ -12,18 +12,6 @@ void ThrowIfFailed(int osError) {
     }
 }
 
-class HandleCloser {
-public:
-    HandleCloser(FileSystem& fs, int handle) : m_fs(fs), m_handle(handle) {}
-    ~HandleCloser() { m_fs.Close(m_handle); }
-    HandleCloser(const HandleCloser&) = delete;
-    HandleCloser& operator=(const HandleCloser&) = delete;
-
-private:
-    FileSystem& m_fs;
-    int m_handle;
-};
-
 } // namespace
 
 bool OpenDesignFile(FileSystem& fs, const std::string& path, int& handle) {

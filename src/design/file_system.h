@@ -24,6 +24,19 @@ public:
     virtual int Remove(const std::string& path) = 0;
 };
 
+// Closes an open file when it goes out of scope, also when a read throws.
+class HandleCloser {
+public:
+    HandleCloser(FileSystem& fs, int handle) : m_fs(fs), m_handle(handle) {}
+    ~HandleCloser() { m_fs.Close(m_handle); }
+    HandleCloser(const HandleCloser&) = delete;
+    HandleCloser& operator=(const HandleCloser&) = delete;
+
+private:
+    FileSystem& m_fs;
+    int m_handle;
+};
+
 // The host's own file system.
 FileSystem& HostFileSystem();
 

@@ -1,5 +1,7 @@
 #include "help_file.h"
 
+#include "design/ascii_text.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -11,24 +13,6 @@ namespace {
 constexpr std::string_view kSignature = "DENTELO HELP 1";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kLargestTopicNumber = 99999;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-char FoldCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 std::string Folded(std::string_view text) {
     std::string folded(text);

@@ -100,18 +100,6 @@ std::string UnableToWrite(const std::string& path) {
     return "Unable to write to " + path;
 }
 
-class HandleCloser {
-public:
-    HandleCloser(FileSystem& fs, int handle) : m_fs(fs), m_handle(handle) {}
-    ~HandleCloser() { m_fs.Close(m_handle); }
-    HandleCloser(const HandleCloser&) = delete;
-    HandleCloser& operator=(const HandleCloser&) = delete;
-
-private:
-    FileSystem& m_fs;
-    int m_handle;
-};
-
 // The file's whole text; nullopt when it cannot be read. A missing file reads as empty and
 // sets `missing`.
 std::optional<std::string> ReadWholeFile(FileSystem& fs, const std::string& path, bool& missing) {
