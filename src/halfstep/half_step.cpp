@@ -60,15 +60,22 @@ std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
         }
     }
     // This exact selection sort decides the order of equal gears, which a stable sort would
-    // list the other way round.
+    // list the other way round. It runs on the keys alone and moves whole entries as it goes.
+    std::array<std::int64_t, 27> keys{};
+    for (int k = 0; k < 27; ++k) {
+        keys[k] = work[k].order;
+    }
     for (int i = 0; i < 26; ++i) {
         int best = i;
+        std::int64_t bestKey = keys[i];
         for (int j = i + 1; j < 27; ++j) {
-            if (work[j].order < work[best].order) {
+            if (keys[j] < bestKey) {
+                bestKey = keys[j];
                 best = j;
             }
         }
         if (best != i) {
+            std::swap(keys[i], keys[best]);
             std::swap(work[i], work[best]);
         }
     }
