@@ -1,3 +1,4 @@
+#include "app/fields/field_formats.h"
 #include "app/fields/field_value.h"
 
 #include <cstdint>
@@ -12,13 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    static const FieldFormat kFormats[] = {
-        {FieldType::Text, 0, 25, std::string(25, 'X')},
-        {FieldType::Word, 0, 99, "99"},
-        {FieldType::Real, 0, 99, "##.#"},
-        {FieldType::Byte, 0, 255, "999"},
-        {FieldType::SignedWord, 0, 99, "ii"},
-    };
+    static const FieldFormat kFormats[] = {DescriptionFormat(), TeethFormat(), WheelDiaFormat(),
+                                           CadenceFormat(), GearDiffFormat()};
     const FieldFormat& format = kFormats[data[0] % 5];
     const std::string_view separator = (data[0] & 0x80) ? "," : ".";
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -1,6 +1,7 @@
 #include "app/dialogs/scripted_dialogs.h"
 #include "app/fields/entry_field.h"
 #include "app/fields/field_controller.h"
+#include "app/fields/field_formats.h"
 
 #include <QAction>
 #include <QLocale>
@@ -15,16 +16,6 @@ using namespace dentelo;
 Q_DECLARE_METATYPE(dentelo::FieldFormat)
 
 namespace {
-
-FieldFormat Teeth() {
-    return {FieldType::Word, 0, 99, "99"};
-}
-FieldFormat Wheel() {
-    return {FieldType::Real, 0, 99.0L, "##.#"};
-}
-FieldFormat Cadence() {
-    return {FieldType::Byte, 0, 255, "999"};
-}
 
 FieldValue Integer(std::int64_t value) {
     FieldValue field;
@@ -56,7 +47,7 @@ struct FieldWindow {
         auto* layout = new QVBoxLayout(&window);
         first = new EntryField(format, &window);
         first->setObjectName(QStringLiteral("First"));
-        second = new EntryField(Teeth(), &window);
+        second = new EntryField(TeethFormat(), &window);
         second->setObjectName(QStringLiteral("Second"));
         button = new QPushButton(QStringLiteral("Go"), &window);
         layout->addWidget(first);
@@ -82,7 +73,7 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void typingOverwritesTheCharacterUnderTheCaret() {
-        FieldWindow w(Wheel());
+        FieldWindow w(WheelDiaFormat());
         QVERIFY(w.Show());
         w.first->SetValue(Wheel(27.0L));
         w.first->setFocus();
@@ -101,17 +92,17 @@ private slots:
         QTest::addColumn<FieldFormat>("format");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("teeth take two digits") << Teeth() << "123"
+        QTest::newRow("teeth take two digits") << TeethFormat() << "123"
                                                << "12";
-        QTest::newRow("teeth take no letters") << Teeth() << "a5b"
+        QTest::newRow("teeth take no letters") << TeethFormat() << "a5b"
                                                << "5";
-        QTest::newRow("cadence takes three digits") << Cadence() << "2555"
+        QTest::newRow("cadence takes three digits") << CadenceFormat() << "2555"
                                                     << "255";
-        QTest::newRow("wheel takes one decimal") << Wheel() << "27.55"
+        QTest::newRow("wheel takes one decimal") << WheelDiaFormat() << "27.55"
                                                  << "27.5";
-        QTest::newRow("wheel takes two integer digits") << Wheel() << "123"
+        QTest::newRow("wheel takes two integer digits") << WheelDiaFormat() << "123"
                                                         << "12";
-        QTest::newRow("wheel takes a sign in front") << Wheel() << "-5"
+        QTest::newRow("wheel takes a sign in front") << WheelDiaFormat() << "-5"
                                                      << "-5";
     }
     void maskLimitsWhatCanBeTyped() {
@@ -140,7 +131,7 @@ private slots:
     }
 
     void caretIsAsWideAsTheCharacterUnderIt() {
-        FieldWindow w(Teeth());
+        FieldWindow w(TeethFormat());
         w.first->SetValue(Integer(52));
         w.first->setCursorPosition(0);
         QStyleOptionFrame option;
@@ -151,7 +142,7 @@ private slots:
     }
 
     void valueOutOfRangeFromTheProgramIsShownRedAndKept() {
-        FieldWindow w(Teeth());
+        FieldWindow w(TeethFormat());
         w.first->SetValue(Integer(150));
         QCOMPARE(w.first->text(), QStringLiteral("150"));
         QVERIFY(ShownRed(*w.first));
@@ -166,7 +157,7 @@ private slots:
     }
 
     void leavingAnUnchangedFieldFromAFileNeedsNoCheck() {
-        FieldWindow w(Teeth());
+        FieldWindow w(TeethFormat());
         w.first->SetValue(Integer(150));
         QVERIFY(w.Show());
         QSignalSpy postEdits(&w.controller, &FieldController::PostEdit);
@@ -181,15 +172,15 @@ private slots:
         QTest::addColumn<FieldFormat>("format");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("cadence above 255") << Cadence() << "256"
+        QTest::newRow("cadence above 255") << CadenceFormat() << "256"
                                            << "Value is not within required range";
-        QTest::newRow("wheel above 99.0") << Wheel() << "99.1"
+        QTest::newRow("wheel above 99.0") << WheelDiaFormat() << "99.1"
                                           << "Value is not within required range";
-        QTest::newRow("negative wheel") << Wheel() << "-5"
+        QTest::newRow("negative wheel") << WheelDiaFormat() << "-5"
                                         << "Value is not within required range";
-        QTest::newRow("lone sign") << Wheel() << "-"
+        QTest::newRow("lone sign") << WheelDiaFormat() << "-"
                                    << "Value is not valid for this field type";
-        QTest::newRow("lone separator") << Wheel() << "."
+        QTest::newRow("lone separator") << WheelDiaFormat() << "."
                                         << "Value is not valid for this field type";
     }
     void refusedValueTakesTheFocusBack() {
@@ -215,7 +206,7 @@ private slots:
     }
 
     void acceptedValueRaisesPostEditAfterTheFocusHasMoved() {
-        FieldWindow w(Wheel());
+        FieldWindow w(WheelDiaFormat());
         QVERIFY(w.Show());
         w.first->SetValue(Wheel(27.0L));
         QSignalSpy postEdits(&w.controller, &FieldController::PostEdit);
@@ -236,7 +227,7 @@ private slots:
     }
 
     void focusLeavingTheProgramChecksNothing() {
-        FieldWindow w(Cadence());
+        FieldWindow w(CadenceFormat());
         QVERIFY(w.Show());
         w.first->setFocus();
         w.first->selectAll();
@@ -246,7 +237,7 @@ private slots:
     }
 
     void textNotYetCheckedGivesTheLastGoodValue() {
-        FieldWindow w(Cadence());
+        FieldWindow w(CadenceFormat());
         w.first->SetValue(Integer(60));
         w.first->setText(QStringLiteral("300"));
         QCOMPARE(w.first->Value().integer, 60);
@@ -255,7 +246,7 @@ private slots:
     }
 
     void windowShortcutComesBeforeTheFieldsCut() {
-        FieldWindow w(Teeth());
+        FieldWindow w(TeethFormat());
         auto* exit = new QAction(&w.window);
         exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
         w.window.addAction(exit);

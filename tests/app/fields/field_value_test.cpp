@@ -1,3 +1,4 @@
+#include "app/fields/field_formats.h"
 #include "app/fields/field_value.h"
 
 #include <gtest/gtest.h>
@@ -6,19 +7,6 @@
 
 namespace dentelo {
 namespace {
-
-FieldFormat Teeth() {
-    return {FieldType::Word, 0, 99, "99"};
-}
-FieldFormat Wheel() {
-    return {FieldType::Real, 0, 99.0L, "##.#"};
-}
-FieldFormat Cadence() {
-    return {FieldType::Byte, 0, 255, "999"};
-}
-FieldFormat Description() {
-    return {FieldType::Text, 0, 0, std::string(25, 'X')};
-}
 
 struct AdmitCase {
     const char* name;
@@ -30,29 +18,29 @@ struct AdmitCase {
 
 TEST(MaskAdmits, TakesOnlyWhatTheMaskHasRoomFor) {
     const AdmitCase cases[] = {
-        {"two digits", Teeth(), "52", ".", true},
-        {"empty", Teeth(), "", ".", true},
-        {"third digit", Teeth(), "520", ".", false},
-        {"letter in teeth", Teeth(), "5a", ".", false},
-        {"sign in teeth", Teeth(), "-5", ".", false},
-        {"three cadence digits", Cadence(), "255", ".", true},
-        {"four cadence digits", Cadence(), "2550", ".", false},
-        {"wheel with decimal", Wheel(), "27.0", ".", true},
-        {"wheel without decimal", Wheel(), "27", ".", true},
-        {"wheel sign", Wheel(), "-5.5", ".", true},
-        {"wheel sign after digit", Wheel(), "5-", ".", false},
-        {"wheel three integer digits", Wheel(), "100", ".", false},
-        {"wheel two decimals", Wheel(), "5.55", ".", false},
-        {"wheel two separators", Wheel(), "5..", ".", false},
-        {"wheel lone separator", Wheel(), ".", ".", true},
-        {"wheel comma separator", Wheel(), "27,5", ",", true},
-        {"wheel full stop when comma is the separator", Wheel(), "27.5", ",", false},
-        {"description of 25", Description(), "1234567890123456789012345", ".", true},
-        {"description of 26", Description(), "12345678901234567890123456", ".", false},
-        {"description with e acute", Description(), "Caf\xC3\xA9", ".", true},
-        {"description with euro sign", Description(), "\xE2\x82\xAC", ".", true},
-        {"description with a Greek letter", Description(), "\xCE\xB1", ".", false},
-        {"description of 25 accented characters", Description(),
+        {"two digits", TeethFormat(), "52", ".", true},
+        {"empty", TeethFormat(), "", ".", true},
+        {"third digit", TeethFormat(), "520", ".", false},
+        {"letter in teeth", TeethFormat(), "5a", ".", false},
+        {"sign in teeth", TeethFormat(), "-5", ".", false},
+        {"three cadence digits", CadenceFormat(), "255", ".", true},
+        {"four cadence digits", CadenceFormat(), "2550", ".", false},
+        {"wheel with decimal", WheelDiaFormat(), "27.0", ".", true},
+        {"wheel without decimal", WheelDiaFormat(), "27", ".", true},
+        {"wheel sign", WheelDiaFormat(), "-5.5", ".", true},
+        {"wheel sign after digit", WheelDiaFormat(), "5-", ".", false},
+        {"wheel three integer digits", WheelDiaFormat(), "100", ".", false},
+        {"wheel two decimals", WheelDiaFormat(), "5.55", ".", false},
+        {"wheel two separators", WheelDiaFormat(), "5..", ".", false},
+        {"wheel lone separator", WheelDiaFormat(), ".", ".", true},
+        {"wheel comma separator", WheelDiaFormat(), "27,5", ",", true},
+        {"wheel full stop when comma is the separator", WheelDiaFormat(), "27.5", ",", false},
+        {"description of 25", DescriptionFormat(), "1234567890123456789012345", ".", true},
+        {"description of 26", DescriptionFormat(), "12345678901234567890123456", ".", false},
+        {"description with e acute", DescriptionFormat(), "Caf\xC3\xA9", ".", true},
+        {"description with euro sign", DescriptionFormat(), "\xE2\x82\xAC", ".", true},
+        {"description with a Greek letter", DescriptionFormat(), "\xCE\xB1", ".", false},
+        {"description of 25 accented characters", DescriptionFormat(),
          "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
          "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
          "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
@@ -74,18 +62,18 @@ struct CheckCase {
 
 TEST(CheckFieldText, IntegersWithinTheirRange) {
     const CheckCase cases[] = {
-        {"teeth 52", Teeth(), "52", FieldVerdict::Accepted, 52},
-        {"teeth 0", Teeth(), "0", FieldVerdict::Accepted, 0},
-        {"teeth 99", Teeth(), "99", FieldVerdict::Accepted, 99},
-        {"blank teeth are none", Teeth(), "", FieldVerdict::Accepted, 0},
-        {"blanks around", Teeth(), " 7 ", FieldVerdict::Accepted, 7},
-        {"teeth 150 from a file", Teeth(), "150", FieldVerdict::OutOfRange, 150},
-        {"cadence 255", Cadence(), "255", FieldVerdict::Accepted, 255},
-        {"cadence 256", Cadence(), "256", FieldVerdict::OutOfRange, 256},
-        {"cadence 999", Cadence(), "999", FieldVerdict::OutOfRange, 999},
-        {"letters", Teeth(), "ab", FieldVerdict::NotValid, 0},
-        {"inner blank", Teeth(), "5 2", FieldVerdict::NotValid, 0},
-        {"huge", Teeth(), "99999999999999999999999", FieldVerdict::OutOfRange, 0},
+        {"teeth 52", TeethFormat(), "52", FieldVerdict::Accepted, 52},
+        {"teeth 0", TeethFormat(), "0", FieldVerdict::Accepted, 0},
+        {"teeth 99", TeethFormat(), "99", FieldVerdict::Accepted, 99},
+        {"blank teeth are none", TeethFormat(), "", FieldVerdict::Accepted, 0},
+        {"blanks around", TeethFormat(), " 7 ", FieldVerdict::Accepted, 7},
+        {"teeth 150 from a file", TeethFormat(), "150", FieldVerdict::OutOfRange, 150},
+        {"cadence 255", CadenceFormat(), "255", FieldVerdict::Accepted, 255},
+        {"cadence 256", CadenceFormat(), "256", FieldVerdict::OutOfRange, 256},
+        {"cadence 999", CadenceFormat(), "999", FieldVerdict::OutOfRange, 999},
+        {"letters", TeethFormat(), "ab", FieldVerdict::NotValid, 0},
+        {"inner blank", TeethFormat(), "5 2", FieldVerdict::NotValid, 0},
+        {"huge", TeethFormat(), "99999999999999999999999", FieldVerdict::OutOfRange, 0},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +118,7 @@ TEST(CheckFieldText, WheelDiameterBecomesTheNearest48BitReal) {
     };
     for (const RealCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const FieldCheck check = CheckFieldText(Wheel(), c.text, c.separator);
+        const FieldCheck check = CheckFieldText(WheelDiaFormat(), c.text, c.separator);
         EXPECT_EQ(check.verdict, c.verdict);
         if (c.hex != nullptr) {
             EXPECT_EQ(check.value.real.Hex(), c.hex);
@@ -140,16 +128,16 @@ TEST(CheckFieldText, WheelDiameterBecomesTheNearest48BitReal) {
 
 TEST(CheckFieldText, DecimalTextRoundsOnceToExtendedThenTo48Bits) {
     // 20.9 read to the nearest extended value and rounded from there, not from a double.
-    const FieldCheck check = CheckFieldText(Wheel(), "20.9", ".");
+    const FieldCheck check = CheckFieldText(WheelDiaFormat(), "20.9", ".");
     ASSERT_EQ(check.verdict, FieldVerdict::Accepted);
     EXPECT_EQ(check.value.real, Real48::FromExtended(20.9L));
 }
 
 TEST(CheckFieldText, DescriptionIsStoredInWindows1252) {
-    const FieldCheck check = CheckFieldText(Description(), "Caf\xC3\xA9 \xE2\x82\xAC", ".");
+    const FieldCheck check = CheckFieldText(DescriptionFormat(), "Caf\xC3\xA9 \xE2\x82\xAC", ".");
     ASSERT_EQ(check.verdict, FieldVerdict::Accepted);
     EXPECT_EQ(check.value.text, "Caf\xE9 \x80");
-    EXPECT_EQ(CheckFieldText(Description(), "\xCE\xB1", ".").verdict, FieldVerdict::NotValid);
+    EXPECT_EQ(CheckFieldText(DescriptionFormat(), "\xCE\xB1", ".").verdict, FieldVerdict::NotValid);
 }
 
 TEST(EncodeFieldText, UndefinedBytesFromAFileComeBackUnchanged) {
@@ -162,27 +150,27 @@ TEST(EncodeFieldText, UndefinedBytesFromAFileComeBackUnchanged) {
 TEST(FieldValueText, ShowsValuesInTheFieldsOwnForm) {
     FieldValue wheel;
     wheel.real = Real48::FromExtended(27.0L);
-    EXPECT_EQ(FieldValueText(Wheel(), wheel, "."), "27.0");
-    EXPECT_EQ(FieldValueText(Wheel(), wheel, ","), "27,0");
+    EXPECT_EQ(FieldValueText(WheelDiaFormat(), wheel, "."), "27.0");
+    EXPECT_EQ(FieldValueText(WheelDiaFormat(), wheel, ","), "27,0");
     wheel.real = Real48::FromExtended(150.25L);
-    EXPECT_EQ(FieldValueText(Wheel(), wheel, "."), "150.3");
+    EXPECT_EQ(FieldValueText(WheelDiaFormat(), wheel, "."), "150.3");
     FieldValue teeth;
     teeth.integer = 150;
-    EXPECT_EQ(FieldValueText(Teeth(), teeth, "."), "150");
+    EXPECT_EQ(FieldValueText(TeethFormat(), teeth, "."), "150");
     FieldValue desc;
     desc.text = "Caf\xE9";
-    EXPECT_EQ(FieldValueText(Description(), desc, "."), "Caf\xC3\xA9");
+    EXPECT_EQ(FieldValueText(DescriptionFormat(), desc, "."), "Caf\xC3\xA9");
 }
 
 TEST(FieldValueInRange, OnlyValuesTheFieldWouldAccept) {
     FieldValue teeth;
     teeth.integer = 99;
-    EXPECT_TRUE(FieldValueInRange(Teeth(), teeth));
+    EXPECT_TRUE(FieldValueInRange(TeethFormat(), teeth));
     teeth.integer = 100;
-    EXPECT_FALSE(FieldValueInRange(Teeth(), teeth));
+    EXPECT_FALSE(FieldValueInRange(TeethFormat(), teeth));
     FieldValue wheel;
     wheel.real = Real48::FromExtended(-1.0L);
-    EXPECT_FALSE(FieldValueInRange(Wheel(), wheel));
+    EXPECT_FALSE(FieldValueInRange(WheelDiaFormat(), wheel));
 }
 
 TEST(FieldVerdictText, TheTextsOfTheRefusingBox) {

@@ -6,7 +6,8 @@
 
 namespace dentelo {
 
-// Types, ranges and masks of the main window's entry fields.
+// Types, ranges and masks of the design's entry fields, shared by the main window, the tests
+// and the fuzzer.
 inline FieldFormat DescriptionFormat() {
     return {FieldType::Text, 0, 0, std::string(25, 'X')};
 }
