@@ -7,6 +7,9 @@ packages=(
     qt6-base-dev libxkbcommon-dev cmake ninja-build g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-liberation poppler-utils
+    # The packaging tests' validators: desktop-file-validate, appstreamcli, update-mime-database,
+    # groff (with the man macros) and readelf.
+    desktop-file-utils appstream shared-mime-info groff-base binutils
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -4,12 +4,8 @@
 # plugins.
 #   check_deb.sh CPACK BUILD_DIR SCRATCH VERSION SOURCE_DIR BINDIR DATADIR MANDIR gz|plain PROGRAMS...
 set -euo pipefail
-for tool in dpkg-deb dpkg-query readelf; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "$tool is not installed; skipping"
-        exit 77
-    fi
-done
+source "${0%/*}/require_tools.sh"
+require_tools dpkg-deb dpkg-query readelf ldd
 cpack=$1 build_dir=$2 scratch=$3 version=$4
 shift 4
 here=$(dirname "$0")

@@ -4,6 +4,8 @@
 # example design.
 #   check_install.sh CMAKE BUILD_DIR SCRATCH SOURCE_DIR BINDIR DATADIR MANDIR gz|plain PROGRAMS...
 set -euo pipefail
+source "${0%/*}/require_tools.sh"
+require_tools readelf
 cmake=$1 build_dir=$2 prefix=$3
 shift 3
 here=$(dirname "$0")
@@ -20,7 +22,7 @@ done < <(bash "$here/expected_files.sh" "$@")
 
 bindir=$2 datadir=$3
 for program in "$prefix/$bindir"/*; do
-    if command -v readelf >/dev/null && readelf --dynamic "$program" | grep -E 'R(UN)?PATH' |
+    if readelf --dynamic "$program" | grep -E 'R(UN)?PATH' |
         grep -qF "$build_dir"; then
         echo "$program still looks for libraries in the build tree"
         status=1

@@ -3,10 +3,8 @@
 # get their type, comment and generic icon.
 #   check_mime.sh MIME_XML DATA_DIR/mime
 set -euo pipefail
-if ! command -v update-mime-database >/dev/null 2>&1; then
-    echo "update-mime-database is not installed; skipping"
-    exit 77
-fi
+source "${0%/*}/require_tools.sh"
+require_tools update-mime-database
 mime_xml=$1 database=$2
 rm -rf "$database"
 mkdir -p "$database/packages"
