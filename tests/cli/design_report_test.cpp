@@ -31,6 +31,9 @@ protected:
         return path;
     }
 
+    // A path as one word of the shell command that runs the tool.
+    static std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
     static std::string Example(const char* name) {
         return std::string(DENTELO_EXAMPLES_DIR) + "/" + name;
     }
@@ -69,7 +72,7 @@ TEST_F(DesignReportTest, JsonHasEveryKeyInOrder) {
     std::size_t at = 0;
     for (const char* key : keys) {
         SCOPED_TRACE(key);
-        const std::size_t found = out.find("\"" + std::string(key) + "\": ", at);
+        const std::size_t found = out.find(std::string("\"").append(key).append("\": "), at);
         ASSERT_NE(found, std::string::npos);
         at = found;
     }
@@ -105,11 +108,11 @@ TEST_F(DesignReportTest, FileErrorsAndUsage) {
         const char* error;
     };
     const Case cases[] = {
-        {"missing file", "'" + (m_dir / "none.dgn").string() + "'", 1, "File not found.\n"},
+        {"missing file", Quoted((m_dir / "none.dgn").string()), 1, "File not found.\n"},
         {"file ending inside a record",
-         "'" + Write("tail.dgn", oneRecord + oneRecord.substr(0, 39)) + "'", 1,
+         Quoted(Write("tail.dgn", oneRecord + oneRecord.substr(0, 39))), 1,
          "Read beyond end of file.\n"},
-        {"a folder is no design file", "'" + m_dir.string() + "'", 1, "Invalid filename.\n"},
+        {"a folder is no design file", Quoted(m_dir.string()), 1, "Invalid filename.\n"},
         {"unknown option", "--fast x.dgn", 2, nullptr},
         {"no file", "--json", 2, nullptr},
     };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -87,8 +88,10 @@ TEST_F(DesignFileTest, ReadsTheLastWholeRecord) {
 }
 
 TEST_F(DesignFileTest, AFileEndingInsideARecordIsReadBeyondEndOfFile) {
-    std::vector<std::uint8_t> bytes = RecordBytes(52);
-    bytes.resize(100, 0x11);
+    // One whole record, then 39 bytes of the next.
+    std::vector<std::uint8_t> bytes(100, 0x11);
+    const std::vector<std::uint8_t> whole = RecordBytes(52);
+    std::copy(whole.begin(), whole.end(), bytes.begin());
     const std::string path = WriteBytes("tail.dgn", bytes);
     DesignRecord record;
     int handle = -1;

@@ -41,12 +41,12 @@ IniFile IniFile::Parse(std::string_view text) {
             break;
         }
         std::size_t end = newline;
-        std::string ending = "\n";
         if (end > start && text[end - 1] == '\r') {
             --end;
-            ending = "\r\n";
         }
-        file.m_lines.push_back({std::string(text.substr(start, end - start)), ending});
+        // Each line keeps the ending it had, "\n" or "\r\n".
+        file.m_lines.push_back({std::string(text.substr(start, end - start)),
+                                std::string(text.substr(end, newline + 1 - end))});
         start = newline + 1;
     }
     return file;
@@ -172,7 +172,7 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
     if (!m_lines.empty() && !IsBlankLine(m_lines.back().text)) {
         Insert(m_lines.size(), "");
     }
-    Insert(m_lines.size(), "[" + std::string(section) + "]");
+    Insert(m_lines.size(), std::string("[").append(section).append("]"));
     Insert(m_lines.size(), keyLine);
 }
 
