@@ -2,15 +2,14 @@
 # Builds the libFuzzer targets with clang into build-fuzz and runs each for a bounded time
 # (default 60 seconds, or $1) over its committed seed corpus. New inputs go to a scratch corpus,
 # so the committed seeds stay as they are; a crash leaves its input in build-fuzz/findings.
+# Compiler warnings are errors in this build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build_dir=build-fuzz
-if [[ ! -f $build_dir/CMakeCache.txt ]]; then
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DDENTELO_FUZZ=ON -DDENTELO_BUILD_GUI=OFF -DDENTELO_BUILD_TESTS=OFF -DDENTELO_BUILD_BENCHMARKS=OFF
-fi
-cmake --build "$build_dir" --parallel "$(nproc)"
+bash scripts/build.sh "$build_dir" -DCMAKE_CXX_COMPILER=clang++ -DDENTELO_FUZZ=ON \
+    -DDENTELO_BUILD_GUI=OFF -DDENTELO_BUILD_TESTS=OFF -DDENTELO_BUILD_BENCHMARKS=OFF \
+    -DDENTELO_WERROR=ON
 mkdir -p "$build_dir/findings"
 status=0
 for corpus in fuzz/corpus/*/; do

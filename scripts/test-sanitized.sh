@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Dentelo and its tests with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ (or the directory given as $1) and runs every test. Any finding ends the test that
-# made it with a report and a failure.
+# made it with a report and a failure. Compiler warnings are errors in this build.
 #
 # Leak checking stays on for every test, the Qt ones included: under the offscreen platform they
 # leave nothing behind. Should a system library ever report a leak of its own caches, suppress
@@ -10,15 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build_dir=${1:-build-asan}
-generator=()
-if command -v ninja >/dev/null 2>&1; then
-    generator=(-G Ninja)
-fi
-if [[ ! -f $build_dir/CMakeCache.txt ]]; then
-    cmake -S . -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DDENTELO_SANITIZE=ON -DDENTELO_BUILD_BENCHMARKS=OFF
-fi
-cmake --build "$build_dir" --parallel "$(nproc)"
+bash scripts/build.sh "$build_dir" -DDENTELO_SANITIZE=ON -DDENTELO_BUILD_BENCHMARKS=OFF \
+    -DDENTELO_WERROR=ON
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1

@@ -2,11 +2,11 @@
 # Sets the machine up, builds everything and runs every test: the suite, the core and its tests
 # once more on the software extended type, the suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and each fuzzer for a bounded time (DENTELO_FUZZ_SECONDS, 20 by
-# default). With --quick only the plain suite runs.
+# default). With --quick only the plain suite runs. Every build treats compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh build
+bash scripts/build.sh build -DDENTELO_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 if [[ ${1:-} == --quick ]]; then
@@ -14,15 +14,8 @@ if [[ ${1:-} == --quick ]]; then
 fi
 # The software extended type must print the same digits where long double is not x87, so the
 # core's tests run on it here as well.
-generator=()
-if command -v ninja >/dev/null 2>&1; then
-    generator=(-G Ninja)
-fi
-if [[ ! -f build-softcore/CMakeCache.txt ]]; then
-    cmake -S . -B build-softcore "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DDENTELO_SOFT_EXTENDED=ON -DDENTELO_BUILD_GUI=OFF -DDENTELO_BUILD_BENCHMARKS=OFF
-fi
-cmake --build build-softcore --parallel "$(nproc)"
+bash scripts/build.sh build-softcore -DDENTELO_SOFT_EXTENDED=ON -DDENTELO_BUILD_GUI=OFF \
+    -DDENTELO_BUILD_BENCHMARKS=OFF -DDENTELO_WERROR=ON
 ctest --test-dir build-softcore --output-on-failure --parallel "$(nproc)" -LE packaging
 bash scripts/test-sanitized.sh build-asan
 bash scripts/fuzz.sh "${DENTELO_FUZZ_SECONDS:-20}"
