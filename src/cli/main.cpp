@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", kReportUsage);
         return 2;
     }
+    if (options->help) {
+        std::printf("%s\n", kReportUsage);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     try {
         const DesignReport report = MakeDesignReport(*options);
         if (!options->pdfPath.empty()) {
@@ -27,8 +31,12 @@ int main(int argc, char** argv) {
                                               options->includes, error);
             if (status != 0) {
                 std::fprintf(stderr, "%s.\n", error.c_str());
+                return status;
             }
-            return status;
+            // The PDF alone prints nothing; with --json the report follows once the PDF is whole.
+            if (!options->json) {
+                return 0;
+            }
 #else
             std::fprintf(stderr, "dentelo-report: PDF output is not available in this build.\n");
             return 1;

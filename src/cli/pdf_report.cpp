@@ -11,9 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryFile>
 
@@ -25,10 +22,6 @@
 namespace dentelo {
 
 namespace {
-
-// Margins of a sixth of an inch: a whole number of points, so the printable area starts at
-// dot (50, 50) of the page.
-constexpr qreal kMarginPoints = 12.0;
 
 // The sheet as the Print command gathers it after its print layout and half-step refresh.
 DesignSheet SheetOfRecord(const DesignRecord& record, DisplayOption mode,
@@ -116,9 +109,7 @@ void WritePdf(const std::string& outPath, const DesignSheet& sheet) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(temporaryPath);
-    printer.setPageLayout(QPageLayout(
-        QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-        QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints), QPageLayout::Point));
+    printer.setPageLayout(SheetFilePageLayout());
     PrintDesignSheet(printer, sheet);
 
     if (!IsCompletePdf(temporaryPath)) {

@@ -83,6 +83,10 @@ std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.includes = *includes;
+        } else if (argument == "--help") {
+            ReportOptions help;
+            help.help = true;
+            return help;
         } else if (argument == "--json") {
             options.json = true;
         } else if (argument == "--pdf" && hasValue) {

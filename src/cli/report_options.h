@@ -14,6 +14,8 @@ struct ReportOptions {
     ChartArea area{339, 328};
     RingIncludes includes{{true, true, false}};
     bool json = false;
+    // --help: the usage is printed on standard output, and nothing else is done.
+    bool help = false;
     std::string pdfPath; // empty: no PDF
     std::string designPath;
 };

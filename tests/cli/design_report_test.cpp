@@ -130,6 +130,67 @@ TEST_F(DesignReportTest, FileErrorsAndUsage) {
     }
 }
 
+TEST_F(DesignReportTest, HelpPrintsTheUsageAndSucceeds) {
+    const std::string usage = std::string(kReportUsage) + "\n";
+    for (const std::string arguments : {"--help", "--help x.dgn", "--mode speeds --help"}) {
+        SCOPED_TRACE(arguments);
+        std::string out;
+        std::string err;
+        EXPECT_EQ(Run(arguments, &out, &err), 0);
+        EXPECT_EQ(out, usage);
+        EXPECT_EQ(err, "");
+    }
+    // A wrong command line still gives the same usage line on standard error.
+    std::string out;
+    std::string err;
+    EXPECT_EQ(Run("--mode fast --help", &out, &err), 2);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, usage);
+}
+
+TEST_F(DesignReportTest, JsonWithPdfWritesBoth) {
+#ifndef DENTELO_PDF_REPORT
+    GTEST_SKIP() << "this build's dentelo-report has no PDF output";
+#endif
+    const std::string design = "'" + Example("worked-example.dgn") + "'";
+    std::string json;
+    ASSERT_EQ(Run("--json " + design, &json), 0);
+    const auto isPdf = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::string head(5, '\0');
+        in.read(head.data(), 5);
+        return head == "%PDF-";
+    };
+    struct Case {
+        const char* name;
+        std::string arguments;
+        bool printsJson;
+    };
+    const Case cases[] = {
+        {"json first", "--json --pdf '" + (m_dir / "a.pdf").string() + "' " + design, true},
+        {"pdf first", "--pdf '" + (m_dir / "b.pdf").string() + "' --json " + design, true},
+        {"pdf alone prints nothing", "--pdf '" + (m_dir / "c.pdf").string() + "' " + design, false},
+    };
+    const char* files[] = {"a.pdf", "b.pdf", "c.pdf"};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        std::string out;
+        std::string err;
+        EXPECT_EQ(Run(cases[k].arguments, &out, &err), 0);
+        EXPECT_EQ(out, cases[k].printsJson ? json : "");
+        EXPECT_EQ(err, "");
+        EXPECT_TRUE(isPdf(m_dir / files[k]));
+    }
+
+    // When the PDF cannot be written nothing is printed, and the error says why.
+    std::string out;
+    std::string err;
+    const std::string missing = (m_dir / "no" / "d.pdf").string();
+    EXPECT_EQ(Run("--json --pdf '" + missing + "' " + design, &out, &err), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "Cannot create file " + missing + ".\n");
+}
+
 TEST_F(DesignReportTest, EmptyFileIsTheNewDesign) {
     ReportOptions options;
     options.designPath = Write("empty.dgn", "");

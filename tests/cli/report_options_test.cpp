@@ -46,6 +46,27 @@ TEST(ReportOptions, ValidCommandLines) {
     EXPECT_FALSE(ParseReportOptions({"a.dgn"})->mode.has_value());
 }
 
+TEST(ReportOptions, HelpStandsForTheWholeCommandLine) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--help"},
+        {"--help", "a.dgn"},
+        {"a.dgn", "--help"},
+        {"--mode", "speeds", "--help", "--verbose"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(arguments.size());
+        const auto options = ParseReportOptions(arguments);
+        ASSERT_TRUE(options.has_value());
+        EXPECT_TRUE(options->help);
+    }
+    EXPECT_FALSE(ParseReportOptions({"a.dgn"})->help);
+    // As the value of --pdf it is a file name.
+    const auto named = ParseReportOptions({"--pdf", "--help", "a.dgn"});
+    ASSERT_TRUE(named.has_value());
+    EXPECT_FALSE(named->help);
+    EXPECT_EQ(named->pdfPath, "--help");
+}
+
 TEST(ReportOptions, WrongCommandLines) {
     const std::vector<std::vector<std::string>> cases = {
         {},

@@ -31,7 +31,8 @@ public:
                                                    const FileDialogRequest& request) = 0;
     // True when the user accepts; the choices are left in the printer.
     virtual bool RunPrintDialog(QWidget* parent, QPrinter& printer) = 0;
-    virtual bool RunPageSetupDialog(QWidget* parent, QPrinter& printer) = 0;
+    // The printer and its page chosen for later jobs, without printing; true when accepted.
+    virtual bool RunPrintSetupDialog(QWidget* parent, QPrinter& printer) = 0;
 };
 
 inline constexpr const char* kApplicationTitle = "Dentelo";

@@ -1,9 +1,11 @@
 #include "qt_dialogs.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPushButton>
 
 namespace dentelo {
 
@@ -26,6 +28,28 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
     return dialog.selectedFiles().constFirst();
 }
 
+// Qt's print dialog as the design sheet needs it: a printer, or a PDF file for a machine
+// without one; the number of copies; the page's properties. The sheet is always one page, so
+// nothing chooses pages.
+class SheetPrintDialog final : public QPrintDialog {
+public:
+    SheetPrintDialog(QPrinter& printer, QWidget* parent) : QPrintDialog(&printer, parent) {
+        setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    }
+
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        // Where CUPS can choose pages on the server, Qt shows its print range box, "Pages
+        // from" among it, even with every page option off; it is laid out anew each time the
+        // dialog is shown, so it is hidden after that.
+        if (visible) {
+            if (auto* range = findChild<QGroupBox*>(QStringLiteral("gbPrintRange"))) {
+                range->hide();
+            }
+        }
+    }
+};
+
 } // namespace
 
 void QtDialogs::ShowError(QWidget* parent, const QString& caption, const QString& text) {
@@ -44,17 +68,19 @@ std::optional<QString> QtDialogs::GetSaveFileName(QWidget* parent,
 }
 
 bool QtDialogs::RunPrintDialog(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
-    // Only the printer and the number of copies are offered.
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    SheetPrintDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtDialogs::RunPageSetupDialog(QWidget* parent, QPrinter& printer) {
-    QPageSetupDialog dialog(&printer, parent);
+bool QtDialogs::RunPrintSetupDialog(QWidget* parent, QPrinter& printer) {
+    SheetPrintDialog dialog(printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    // The dialog only chooses; the sheet is printed by the next Print.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+            ok->setText(QStringLiteral("OK"));
+        }
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

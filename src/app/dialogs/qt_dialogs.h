@@ -4,7 +4,8 @@
 
 namespace dentelo {
 
-// The dialogs of the desktop: Qt's message box, file dialogs, print and page set-up dialogs.
+// The dialogs of the desktop: Qt's message box, file dialogs and print dialog, the last also
+// in the role of the printer set-up.
 class QtDialogs final : public DialogSeam {
 public:
     void ShowError(QWidget* parent, const QString& caption, const QString& text) override;
@@ -13,7 +14,7 @@ public:
     std::optional<QString> GetSaveFileName(QWidget* parent,
                                            const FileDialogRequest& request) override;
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
-    bool RunPageSetupDialog(QWidget* parent, QPrinter& printer) override;
+    bool RunPrintSetupDialog(QWidget* parent, QPrinter& printer) override;
 };
 
 } // namespace dentelo

@@ -55,9 +55,9 @@ bool ScriptedDialogs::RunPrintDialog(QWidget*, QPrinter& printer) {
     return NextAnswer(printAnswers, unexpected);
 }
 
-bool ScriptedDialogs::RunPageSetupDialog(QWidget*, QPrinter&) {
-    ++pageSetupRequests;
-    return NextAnswer(pageSetupAnswers, unexpected);
+bool ScriptedDialogs::RunPrintSetupDialog(QWidget*, QPrinter&) {
+    ++printSetupRequests;
+    return NextAnswer(printSetupAnswers, unexpected);
 }
 
 } // namespace dentelo

@@ -23,13 +23,13 @@ public:
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<bool> printAnswers;
-    std::deque<bool> pageSetupAnswers;
+    std::deque<bool> printSetupAnswers;
 
     std::vector<ShownError> errors;
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     int printRequests = 0;
-    int pageSetupRequests = 0;
+    int printSetupRequests = 0;
     int unexpected = 0;
     // Runs while a print dialog is "open", before its answer is given.
     std::function<void(QPrinter&)> onPrintDialog;
@@ -40,7 +40,7 @@ public:
     std::optional<QString> GetSaveFileName(QWidget* parent,
                                            const FileDialogRequest& request) override;
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
-    bool RunPageSetupDialog(QWidget* parent, QPrinter& printer) override;
+    bool RunPrintSetupDialog(QWidget* parent, QPrinter& printer) override;
 };
 
 } // namespace dentelo

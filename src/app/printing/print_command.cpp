@@ -11,7 +11,14 @@ const QString kPrintingStatus = QStringLiteral(" Printing.  Please wait...");
 
 } // namespace
 
-PrintCommand::PrintCommand(PrintHost& host) : m_host(host), m_printer(QPrinter::HighResolution) {}
+PrintCommand::PrintCommand(PrintHost& host) : m_host(host), m_printer(QPrinter::HighResolution) {
+    // Without an installed printer Qt starts on a PDF file; its page is then the one that
+    // dentelo-report --pdf prints on, so both give the same sheet. An installed printer keeps
+    // its own paper.
+    if (m_printer.outputFormat() == QPrinter::PdfFormat) {
+        m_printer.setPageLayout(SheetFilePageLayout());
+    }
+}
 
 void PrintCommand::FilePrint() {
     if (!m_host.RunPrintDialog(m_printer)) {
@@ -32,7 +39,7 @@ void PrintCommand::FilePrint() {
 }
 
 void PrintCommand::FilePrintSetup() {
-    m_host.RunPageSetupDialog(m_printer);
+    m_host.RunPrintSetupDialog(m_printer);
 }
 
 } // namespace dentelo

@@ -15,8 +15,8 @@ public:
     virtual ~PrintHost() = default;
     // The platform's print dialog on `printer`; false when the user cancels.
     virtual bool RunPrintDialog(QPrinter& printer) = 0;
-    // The platform's page set-up dialog on `printer`; its answer changes nothing else.
-    virtual void RunPageSetupDialog(QPrinter& printer) = 0;
+    // The platform's printer set-up dialog on `printer`; its answer changes nothing else.
+    virtual void RunPrintSetupDialog(QPrinter& printer) = 0;
     virtual void SetStatusText(const QString& text) = 0;
     // The chart laid out for the 360 x 360 print area, and again for the window's plot area.
     virtual void LayOutForPrint() = 0;

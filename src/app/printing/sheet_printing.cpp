@@ -3,7 +3,17 @@
 #include "print/sheet_composition.h"
 #include "printer_document.h"
 
+#include <QMarginsF>
+#include <QPageSize>
+
 namespace dentelo {
+
+QPageLayout SheetFilePageLayout() {
+    constexpr qreal kMarginPoints = 12.0;
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                       QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints),
+                       QPageLayout::Point);
+}
 
 void PrintDesignSheet(QPrinter& printer, const DesignSheet& sheet) {
     PrinterDocument document(printer);

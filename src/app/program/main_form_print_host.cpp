@@ -10,8 +10,8 @@ bool MainFormPrintHost::RunPrintDialog(QPrinter& printer) {
     return m_form.Dialogs().RunPrintDialog(&m_form, printer);
 }
 
-void MainFormPrintHost::RunPageSetupDialog(QPrinter& printer) {
-    m_form.Dialogs().RunPageSetupDialog(&m_form, printer);
+void MainFormPrintHost::RunPrintSetupDialog(QPrinter& printer) {
+    m_form.Dialogs().RunPrintSetupDialog(&m_form, printer);
 }
 
 void MainFormPrintHost::SetStatusText(const QString& text) {

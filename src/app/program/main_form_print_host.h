@@ -15,7 +15,7 @@ public:
         : m_form(form), m_halfStep(halfStep) {}
 
     bool RunPrintDialog(QPrinter& printer) override;
-    void RunPageSetupDialog(QPrinter& printer) override;
+    void RunPrintSetupDialog(QPrinter& printer) override;
     void SetStatusText(const QString& text) override;
     void LayOutForPrint() override;
     void LayOutForScreen() override;

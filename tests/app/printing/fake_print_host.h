@@ -28,10 +28,10 @@ public:
         calls << "print dialog";
         return printDialog ? printDialog(printer) : false;
     }
-    void RunPageSetupDialog(QPrinter& printer) override {
-        calls << "page setup dialog";
-        if (pageSetupDialog) {
-            pageSetupDialog(printer);
+    void RunPrintSetupDialog(QPrinter& printer) override {
+        calls << "print setup dialog";
+        if (printSetupDialog) {
+            printSetupDialog(printer);
         }
     }
     void SetStatusText(const QString& text) override {
@@ -71,7 +71,7 @@ public:
     QString status = " Create a new design.";
     QStringList calls;
     std::function<bool(QPrinter&)> printDialog;
-    std::function<void(QPrinter&)> pageSetupDialog;
+    std::function<void(QPrinter&)> printSetupDialog;
     std::function<void(const QString&)> onStatus;
     std::function<void()> onCurrentSheet;
 };

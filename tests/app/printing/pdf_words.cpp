@@ -50,6 +50,15 @@ PdfText ReadPdfText(const QString& path) {
     return result;
 }
 
+QString ReadPdfPlainText(const QString& path) {
+    QProcess tool;
+    tool.start("pdftotext", {path, "-"});
+    if (!tool.waitForFinished() || tool.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
 QList<PdfWord> WordsOnLine(const PdfText& text, double top, double marginDots, double tolerance) {
     QList<PdfWord> line;
     for (const auto& word : text.words) {

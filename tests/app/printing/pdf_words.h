@@ -25,6 +25,9 @@ struct PdfText {
 // Runs `pdftotext -bbox` on the file; an empty result when it fails.
 PdfText ReadPdfText(const QString& path);
 
+// The file's text in reading order as `pdftotext` gives it; empty when it fails.
+QString ReadPdfPlainText(const QString& path);
+
 // Points to printer dots at 300 dots per inch, counted from a printable area that starts
 // `marginDots` from the page's edge.
 inline double DotsOf(double points, double marginDots) {

@@ -180,12 +180,12 @@ void PrintCommandTest::printSetupPrinterStaysForLaterJobs() {
     FakePrintHost host;
     PrintCommand command(host);
     QPrinter* setUp = nullptr;
-    host.pageSetupDialog = [&](QPrinter& printer) {
+    host.printSetupDialog = [&](QPrinter& printer) {
         setUp = &printer;
         printer.setPageOrientation(QPageLayout::Landscape);
     };
     command.FilePrintSetup();
-    QCOMPARE(host.calls, QStringList{"page setup dialog"});
+    QCOMPARE(host.calls, QStringList{"print setup dialog"});
     QCOMPARE(host.status, QString(" Create a new design."));
 
     const QString path = m_dir.filePath("landscape.pdf");
