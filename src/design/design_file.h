@@ -7,8 +7,8 @@
 
 namespace dentelo {
 
-// Opens a design file for reading; false when it cannot be opened, which Open treats as a
-// silent stop.
+// Opens a design file for reading; false when it cannot be opened or is not a regular file (a
+// pipe is not waited for), which Open treats as a silent stop.
 bool OpenDesignFile(FileSystem& fs, const std::string& path, int& handle);
 
 // Reads the records of an opened design file into `record` and closes the file. The last whole
@@ -16,9 +16,9 @@ bool OpenDesignFile(FileSystem& fs, const std::string& path, int& handle);
 // leaves its zero-filled tail in the record and throws "Read beyond end of file".
 void ReadDesignFile(FileSystem& fs, int handle, DesignRecord& record);
 
-// Writes the record as the whole file. The bytes go to a new file beside the target, which
-// replaces the target only once they are all written and flushed, so a failed save leaves any
-// earlier file as it was. Throws UserError with the file error's text.
+// Writes the record as the whole file, as ReplaceFileContents does: a failed save leaves any
+// earlier file as it was, and a file the user may not write is refused. Throws UserError with
+// the file error's text.
 void WriteDesignFile(FileSystem& fs, const std::string& path, const DesignRecord& record);
 
 } // namespace dentelo

@@ -1,25 +1,51 @@
 #include "file_system.h"
 
+#include <cerrno>
+
 namespace dentelo {
 
-int ReplaceFileContents(FileSystem& fs, const std::string& path, const void* bytes,
-                        std::size_t size) {
-    std::string tempPath;
-    int handle = -1;
-    int error = fs.CreateTemporary(path, tempPath, handle);
-    if (error != 0) {
-        return error;
-    }
-    error = fs.Write(handle, bytes, size);
+namespace {
+
+// Writes, flushes and closes; the first error wins, and the handle is closed in any case.
+int WriteFlushClose(FileSystem& fs, int handle, const void* bytes, std::size_t size) {
+    int error = fs.Write(handle, bytes, size);
     if (error == 0) {
         error = fs.Flush(handle);
     }
     const int closeError = fs.Close(handle);
-    if (error == 0) {
-        error = closeError;
+    return error != 0 ? error : closeError;
+}
+
+} // namespace
+
+int ReplaceFileContents(FileSystem& fs, const std::string& path, const void* bytes,
+                        std::size_t size) {
+    std::string target;
+    int error = fs.ReplacementTarget(path, target);
+    if (error != 0) {
+        return error;
     }
+    std::string tempPath;
+    int handle = -1;
+    error = fs.CreateTemporary(target, tempPath, handle);
+    if (error == EACCES || error == EPERM) {
+        // The folder takes no new file, so the file cannot be replaced; but the user may still
+        // write the file itself, which ReplacementTarget has checked. Refusing to save would
+        // leave them no way to keep their work there, so the file is written in place, giving
+        // up the safety of the replacement only in this case. With no file to write in place,
+        // the folder's refusal is the error.
+        int directHandle = -1;
+        if (fs.OpenInPlace(target, directHandle) != 0) {
+            return error;
+        }
+        return WriteFlushClose(fs, directHandle, bytes, size);
+    }
+    if (error != 0) {
+        return error;
+    }
+    error = WriteFlushClose(fs, handle, bytes, size);
     if (error == 0) {
-        error = fs.Rename(tempPath, path);
+        error = fs.Rename(tempPath, target);
     }
     if (error != 0) {
         fs.Remove(tempPath);

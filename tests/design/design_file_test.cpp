@@ -1,6 +1,7 @@
 #include "design/design_file.h"
 #include "design/design_transfer.h"
 #include "design/user_error.h"
+#include "support/unprivileged_user.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace dentelo {
@@ -22,22 +25,37 @@ class DesignFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() /
-                ("dentelo-file-test-" +
+                ("dentelo-file-test-" + std::to_string(::getpid()) + "-" +
                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
+        // Reachable by the user the permission tests act as.
+        fs::permissions(m_dir, fs::perms(0755));
     }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void TearDown() override {
+        // A folder a test made read-only must take its files' removal again.
+        std::error_code ignored;
+        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ignored);
+        for (const auto& entry : fs::recursive_directory_iterator(m_dir, ignored)) {
+            if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) {
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+            }
+        }
+        fs::remove_all(m_dir);
+    }
 
     std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
 
     std::string WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        const std::string path = PathOf(name);
+        return WriteBytesTo(m_dir / name, bytes);
+    }
+
+    static std::string WriteBytesTo(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
-        return path;
+        return path.string();
     }
 
     static std::vector<std::uint8_t> ReadBytes(const std::string& path) {
@@ -170,11 +188,21 @@ public:
                std::size_t& got) override {
         return HostFileSystem().ReadAt(handle, offset, data, length, got);
     }
+    int ReplacementTarget(const std::string& path, std::string& target) override {
+        return HostFileSystem().ReplacementTarget(path, target);
+    }
     int CreateTemporary(const std::string& target, std::string& tempPath, int& handle) override {
         if (m_step == Step::Create) {
             return m_error;
         }
         return HostFileSystem().CreateTemporary(target, tempPath, handle);
+    }
+    // The folder that takes no new file holds a file that cannot be written either.
+    int OpenInPlace(const std::string& path, int& handle) override {
+        if (m_step == Step::Create) {
+            return m_error;
+        }
+        return HostFileSystem().OpenInPlace(path, handle);
     }
     int Write(int handle, const void* data, std::size_t length) override {
         if (m_step == Step::Write) {
@@ -207,6 +235,7 @@ TEST_F(DesignFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
     };
     const Case cases[] = {
         {"folder not writable", FailingFileSystem::Step::Create, EACCES, "File access denied"},
+        {"no room for the temporary file", FailingFileSystem::Step::Create, ENOSPC, "Disk full"},
         {"disk full while writing", FailingFileSystem::Step::Write, ENOSPC, "Disk full"},
         {"flush fails", FailingFileSystem::Step::Flush, EIO, "I/O error 5"},
         {"replace fails", FailingFileSystem::Step::Rename, EXDEV, "I/O error 18"},
@@ -227,6 +256,242 @@ TEST_F(DesignFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
         EXPECT_EQ(ReadBytes(path), oldBytes);
         EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator{}), 1);
     }
+}
+
+struct FileState {
+    std::vector<std::uint8_t> bytes;
+    int mode = -1;
+    uid_t owner = 0;
+    gid_t group = 0;
+};
+
+FileState StateOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    FileState state{{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}};
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        state.mode = static_cast<int>(info.st_mode & 07777);
+        state.owner = info.st_uid;
+        state.group = info.st_gid;
+    }
+    return state;
+}
+
+// Saves the record as Save does and gives "saved" or the error's text.
+std::string Save(const std::string& path, const DesignRecord& record) {
+    try {
+        WriteDesignFile(HostFileSystem(), path, record);
+        return "saved";
+    } catch (const UserError& error) {
+        return error.what();
+    }
+}
+
+TEST_F(DesignFileTest, AFileTheUserCannotWriteIsRefusedAndLeftAsItWas) {
+    DENTELO_NEED_TEST_USER(user);
+    struct Case {
+        const char* name;
+        int folderMode;
+        int fileMode;
+        bool usersFile;
+    };
+    std::vector<Case> cases = {
+        {"read-only file", 0755, 0444, true},
+        {"read-only file in a read-only folder", 0555, 0444, true},
+        {"file without the owner's write bit but with the others'", 0755, 0466, true},
+    };
+    if (user->dropsPrivileges) {
+        cases.push_back({"another user's file that only they may write", 0755, 0644, false});
+    }
+    DesignRecord record;
+    ResetDesignRecord(record);
+    record.SetRing(1, 53);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = m_dir / "folder";
+        fs::create_directory(folder);
+        const std::string path = WriteBytesTo(folder / "locked.dgn", RecordBytes(44));
+        ASSERT_TRUE(testing::GiveToUser(*user, folder.string()));
+        if (c.usersFile) {
+            ASSERT_TRUE(testing::GiveToUser(*user, path));
+        }
+        fs::permissions(path, fs::perms(c.fileMode));
+        fs::permissions(folder, fs::perms(c.folderMode));
+        const FileState before = StateOf(path);
+
+        const auto result = testing::RunAsUser(*user, [&] { return Save(path, record); });
+        if (!result) {
+            GTEST_SKIP() << "running as root, and cannot act as the user \"nobody\"";
+        }
+        EXPECT_EQ(*result, "File access denied");
+        const FileState after = StateOf(path);
+        EXPECT_EQ(after.bytes, before.bytes);
+        EXPECT_EQ(after.mode, c.fileMode);
+        EXPECT_EQ(after.owner, before.owner);
+        EXPECT_EQ(after.group, before.group);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+        fs::permissions(folder, fs::perms(0755));
+        fs::remove_all(folder);
+    }
+}
+
+TEST_F(DesignFileTest, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
+    DENTELO_NEED_TEST_USER(user);
+    const fs::path folder = m_dir / "folder";
+    fs::create_directory(folder);
+    const std::string path = WriteBytesTo(folder / "open.dgn", std::vector<std::uint8_t>(500, 7));
+    ASSERT_TRUE(testing::GiveToUser(*user, folder.string()));
+    ASSERT_TRUE(testing::GiveToUser(*user, path));
+    fs::permissions(path, fs::perms(0640));
+    fs::permissions(folder, fs::perms(0555));
+    const FileState before = StateOf(path);
+    DesignRecord record;
+    ResetDesignRecord(record);
+    record.SetRing(1, 53);
+
+    const auto saved = testing::RunAsUser(*user, [&] { return Save(path, record); });
+    if (!saved) {
+        GTEST_SKIP() << "running as root, and cannot act as the user \"nobody\"";
+    }
+    EXPECT_EQ(*saved, "saved");
+    const FileState after = StateOf(path);
+    EXPECT_EQ(after.bytes, std::vector<std::uint8_t>(record.Bytes().begin(), record.Bytes().end()));
+    EXPECT_EQ(after.mode, 0640);
+    EXPECT_EQ(after.owner, before.owner);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+
+    // A new file cannot be written in place: the folder's refusal is the error.
+    const std::string newPath = (folder / "new.dgn").string();
+    EXPECT_EQ(testing::RunAsUser(*user, [&] { return Save(newPath, record); }),
+              "File access denied");
+    EXPECT_FALSE(fs::exists(newPath));
+}
+
+TEST_F(DesignFileTest, ASymbolicLinkIsWrittenThroughAndStaysALink) {
+    struct Case {
+        const char* name;
+        std::string linkText;
+        std::string target;
+        bool targetExists;
+    };
+    fs::create_directory(m_dir / "elsewhere");
+    fs::create_symlink("real.dgn", m_dir / "second-link.dgn");
+    const Case cases[] = {
+        {"link to a file in the same folder", "real.dgn", PathOf("real.dgn"), true},
+        {"link to a file in another folder", PathOf("elsewhere/far.dgn"),
+         PathOf("elsewhere/far.dgn"), true},
+        {"relative link into a folder", "elsewhere/near.dgn", PathOf("elsewhere/near.dgn"), true},
+        {"link to a link", "second-link.dgn", PathOf("real.dgn"), true},
+        {"link to a file not yet there", "elsewhere/new.dgn", PathOf("elsewhere/new.dgn"), false},
+    };
+    DesignRecord record;
+    ResetDesignRecord(record);
+    record.SetRing(1, 53);
+    const std::vector<std::uint8_t> recordBytes(record.Bytes().begin(), record.Bytes().end());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.targetExists) {
+            WriteBytesTo(c.target, RecordBytes(44));
+            fs::permissions(c.target, fs::perms(0604));
+        }
+        const fs::path link = m_dir / "link.dgn";
+        fs::create_symlink(c.linkText, link);
+
+        EXPECT_EQ(Save(link.string(), record), "saved");
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link).string(), c.linkText);
+        EXPECT_EQ(StateOf(c.target).bytes, recordBytes);
+        if (c.targetExists) {
+            EXPECT_EQ(StateOf(c.target).mode, 0604);
+        }
+        fs::remove(link);
+        fs::remove(c.target);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "elsewhere"), fs::directory_iterator{}),
+              0);
+}
+
+TEST_F(DesignFileTest, TheReplacedFileKeepsItsPermissionBitsAndOwner) {
+    DENTELO_NEED_TEST_USER(user);
+    ASSERT_TRUE(testing::GiveToUser(*user, m_dir.string()));
+    DesignRecord record;
+    ResetDesignRecord(record);
+    record.SetRing(1, 53);
+    for (const int mode : {0600, 0640, 0604, 0660, 0755}) {
+        SCOPED_TRACE(mode);
+        const std::string path = WriteBytes("kept.dgn", RecordBytes(44));
+        ASSERT_TRUE(testing::GiveToUser(*user, path));
+        fs::permissions(path, fs::perms(mode));
+
+        // Saved by its owner, and by root (when the tests run as root) for its owner.
+        const auto ownSave = testing::RunAsUser(*user, [&] { return Save(path, record); });
+        if (!ownSave) {
+            GTEST_SKIP() << "running as root, and cannot act as the user \"nobody\"";
+        }
+        EXPECT_EQ(*ownSave, "saved");
+        EXPECT_EQ(StateOf(path).mode, mode);
+        EXPECT_EQ(StateOf(path).owner, user->uid);
+        EXPECT_EQ(Save(path, record), "saved");
+        const FileState after = StateOf(path);
+        EXPECT_EQ(after.bytes,
+                  std::vector<std::uint8_t>(record.Bytes().begin(), record.Bytes().end()));
+        EXPECT_EQ(after.mode, mode);
+        EXPECT_EQ(after.owner, user->uid);
+        EXPECT_EQ(after.group, user->gid);
+        fs::remove(path);
+    }
+}
+
+TEST_F(DesignFileTest, AFileNameOfTheLongestValidLengthSaves) {
+    const std::string name = std::string(250, 'g') + ".dgn";
+    ASSERT_EQ(name.size(), 254u);
+    DesignRecord record;
+    ResetDesignRecord(record);
+    for (const std::uint16_t ring : {52, 53}) {
+        SCOPED_TRACE(ring == 52 ? "new file" : "replacing it");
+        record.SetRing(1, ring);
+        EXPECT_EQ(Save(PathOf(name), record), "saved");
+        EXPECT_EQ(ReadAsOpen(PathOf(name)).Ring(1), ring);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator{}), 1);
+    }
+}
+
+TEST_F(DesignFileTest, WhatIsNotARegularFileIsNeitherOpenedNorReplacedAndNothingWaits) {
+    // A pipe without a writer makes an ordinary open wait for good; the alarm turns such a
+    // wait into a failure of this test rather than a hang.
+    const std::string pipe = PathOf("pipe.dgn");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_directory(m_dir / "folder.dgn");
+    struct Case {
+        const char* name;
+        std::string path;
+        bool replaceable;
+    };
+    const Case cases[] = {
+        {"pipe without a writer", pipe, true},
+        {"folder", PathOf("folder.dgn"), true},
+        {"device", "/dev/zero", false},
+    };
+    DesignRecord record;
+    ResetDesignRecord(record);
+    ::alarm(30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int handle = -1;
+        EXPECT_FALSE(OpenDesignFile(HostFileSystem(), c.path, handle));
+        if (c.replaceable) {
+            EXPECT_EQ(Save(c.path, record), "Invalid filename");
+        }
+    }
+    ::alarm(0);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_directory(m_dir / "folder.dgn"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator{}), 2);
+
+    // Opened through a link, a design file still opens.
+    WriteBytes("real.dgn", RecordBytes(47));
+    fs::create_symlink("real.dgn", m_dir / "link.dgn");
+    EXPECT_EQ(ReadAsOpen(PathOf("link.dgn")).Ring(1), 47);
 }
 
 TEST(FileErrorText, MapsOperatingSystemErrors) {

@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <exception>
 
 namespace dentelo {
 
@@ -89,11 +90,14 @@ HalfStepDlg::HalfStepDlg(KeptSettings& settings, GearSizesSource gearSizes,
     setPalette(colours);
     setFixedSize(kClientWidth, kClientHeight);
     BuildControls();
-    m_f1 = new F1HelpFilter(this, [this](int topic) {
-        if (m_requestHelp) {
-            m_requestHelp(topic);
-        }
-    });
+    m_f1 = new F1HelpFilter(
+        this,
+        [this](int topic) {
+            if (m_requestHelp) {
+                m_requestHelp(topic);
+            }
+        },
+        [this](const QString& errorText) { ReportError(errorText.toStdString()); });
     FormCreate();
 }
 
@@ -231,8 +235,20 @@ void HalfStepDlg::FormClose() {
 }
 
 void HalfStepDlg::HelpBtnClick() {
-    if (m_requestHelp) {
-        m_requestHelp(kListTopic);
+    // As with F1, an error that stops the help is shown and goes no further: out of a click
+    // handler it would end the program.
+    try {
+        if (m_requestHelp) {
+            m_requestHelp(kListTopic);
+        }
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+    }
+}
+
+void HalfStepDlg::ReportError(const std::string& errorText) {
+    if (m_reportError) {
+        m_reportError(UserError(errorText));
     }
 }
 

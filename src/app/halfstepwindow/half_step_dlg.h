@@ -79,6 +79,7 @@ private:
     void SetStaysOnTop(bool onTop);
     void ApplyKeptBounds();
     void KeepBounds();
+    void ReportError(const std::string& errorText);
 
     KeptSettings& m_settings;
     GearSizesSource m_gearSizes;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <exception>
 
 namespace dentelo {
 
@@ -31,8 +32,10 @@ int HelpContextOf(const QAction* action) {
     return action == nullptr ? 0 : std::max(0, action->property(kHelpContextProperty).toInt());
 }
 
-F1HelpFilter::F1HelpFilter(QWidget* window, std::function<void(int topic)> request)
-    : QObject(window), m_window(window), m_request(std::move(request)) {
+F1HelpFilter::F1HelpFilter(QWidget* window, std::function<void(int topic)> request,
+                           std::function<void(const QString& errorText)> reportError)
+    : QObject(window), m_window(window), m_request(std::move(request)),
+      m_reportError(std::move(reportError)) {
     qApp->installEventFilter(this);
 }
 
@@ -67,7 +70,14 @@ bool F1HelpFilter::eventFilter(QObject* watched, QEvent* event) {
         const int topic =
             menu != nullptr ? HelpContextOf(menu->activeAction()) : HelpContextOf(widget);
         if (topic > 0 && m_request) {
-            m_request(topic);
+            // An exception must not leave an event filter: Qt would end the program.
+            try {
+                m_request(topic);
+            } catch (const std::exception& error) {
+                if (m_reportError) {
+                    m_reportError(QString::fromUtf8(error.what()));
+                }
+            }
         }
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 
@@ -23,12 +24,15 @@ int HelpContextOf(const QAction* action);
 
 // Routes F1, pressed without Shift, Ctrl or Alt in `window` or in a menu opened from it, to
 // `request` with the topic of the focused control or of the highlighted menu item. F1 where
-// there is no topic does nothing. The filter lives as long as the window.
+// there is no topic does nothing. An error that stops the request goes with its text to
+// `reportError`, as a command's error would, and not on into the event loop. The filter lives
+// as long as the window.
 class F1HelpFilter final : public QObject {
     Q_OBJECT
 
 public:
-    F1HelpFilter(QWidget* window, std::function<void(int topic)> request);
+    F1HelpFilter(QWidget* window, std::function<void(int topic)> request,
+                 std::function<void(const QString& errorText)> reportError);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -37,6 +41,7 @@ private:
 
     QPointer<QWidget> m_window;
     std::function<void(int)> m_request;
+    std::function<void(const QString&)> m_reportError;
 };
 
 } // namespace dentelo

@@ -1,9 +1,9 @@
 #include "help_window.h"
 
 #include "built_in_help.h"
+#include "design/file_system.h"
 #include "help_html.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -17,12 +17,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
 namespace dentelo {
 
 namespace {
 
 // A help file is a few tens of kilobytes; anything near this size is not one.
-constexpr qint64 kLargestHelpFile = 4 << 20;
+constexpr std::uint64_t kLargestHelpFile = 4u << 20;
 
 const char* const kHelpOnHelpHtml = R"(<h2>How to Use Help</h2>
 <p>The help window shows one topic at a time on the right. On the left are the
@@ -158,18 +163,39 @@ HelpWindow::HelpWindow(QStringList installedHelpFiles, QWidget* parent)
 }
 
 std::optional<HelpFile> HelpWindow::ReadHelpFile(const QString& path, QString& problem) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = QString("The help file %1 cannot be opened (%2).").arg(path, file.errorString());
+    // Read through the design files' seam, which opens without waiting and takes regular files
+    // only: a pipe named DENTELO.HLP must not hang the program, nor a device such as /dev/zero
+    // feed it without end.
+    FileSystem& fs = HostFileSystem();
+    int handle = -1;
+    if (const int error = fs.OpenRead(path.toStdString(), handle); error != 0) {
+        const QString reason = error == EISDIR || error == EINVAL
+                                   ? QString("it is not a regular file")
+                                   : QString::fromLocal8Bit(std::strerror(error));
+        problem = QString("The help file %1 cannot be opened (%2).").arg(path, reason);
         return std::nullopt;
     }
-    if (file.size() > kLargestHelpFile) {
+    HandleCloser closer(fs, handle);
+    std::uint64_t size = 0;
+    if (const int error = fs.Size(handle, size); error != 0) {
+        problem = QString("The help file %1 cannot be read (%2).")
+                      .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+        return std::nullopt;
+    }
+    if (size > kLargestHelpFile) {
         problem = QString("The help file %1 is damaged: it is far too large.").arg(path);
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    HelpParseResult result =
-        ParseHelpText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    // The read is bounded by the size found, so a file that grows meanwhile is not followed.
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::size_t got = 0;
+    if (const int error = fs.ReadAt(handle, 0, bytes.data(), bytes.size(), got); error != 0) {
+        problem = QString("The help file %1 cannot be read (%2).")
+                      .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+        return std::nullopt;
+    }
+    bytes.resize(got);
+    HelpParseResult result = ParseHelpText(bytes);
     if (!result.file) {
         problem = QString("The help file %1 is damaged (line %2: %3).")
                       .arg(path)

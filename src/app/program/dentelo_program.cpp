@@ -58,7 +58,11 @@ DenteloProgram::DenteloProgram(const QString& startDirectory, ProgramServices se
     hooks.helpAbout = [&form] { ShowAboutBox(&form); };
     hooks.formClose = [this] { FormClose(); };
     form.SetHooks(std::move(hooks));
-    new F1HelpFilter(&form, [this](int topic) { RequestHelp(HelpCommand::kContext, topic); });
+    new F1HelpFilter(
+        &form, [this](int topic) { RequestHelp(HelpCommand::kContext, topic); },
+        [this](const QString& errorText) {
+            ShowApplicationError(m_services.dialogs, m_mainForm.get(), errorText);
+        });
 }
 
 DenteloProgram::~DenteloProgram() {

@@ -26,15 +26,19 @@ KeptSettings SettingsFromText(std::string_view text, const WindowBounds& mainWin
 // `oldText` with the twelve keys of "Configuration" set to `settings`, every other line kept.
 std::string SettingsToText(std::string_view oldText, const KeptSettings& settings);
 
-// Reads the settings file of the start directory. A file that is missing or cannot be read
-// gives the defaults; nothing is reported.
+// Reads the settings file of the start directory. A file that is missing or cannot be read,
+// and anything that is not a regular file (which is not waited for), gives the defaults;
+// nothing is reported.
 KeptSettings LoadSettings(FileSystem& fs, const std::string& startDir,
                           const WindowBounds& mainWindowOwnBounds);
 KeptSettings LoadSettings(const std::string& startDir, const WindowBounds& mainWindowOwnBounds);
 
-// Writes the twelve keys into the settings file of the start directory. The whole new text goes
-// to a new file beside the old one, which it replaces only once written and flushed; on any
-// failure the old file stays as it was and UserError "Unable to write to <path>" is thrown.
+// Writes the twelve keys into the settings file of the start directory (into the file it links
+// to, for a symbolic link). The whole new text goes to a new file beside the old one, which it
+// replaces only once written and flushed, keeping its permission bits; on any failure, and for
+// a file the user may not write or one that is not a regular file, the old file stays as it was
+// and UserError "Unable to write to <path>" is thrown. Only in a start directory that takes no
+// new file is a writable settings file written in place.
 void SaveSettings(FileSystem& fs, const std::string& startDir, const KeptSettings& settings);
 void SaveSettings(const std::string& startDir, const KeptSettings& settings);
 

@@ -11,8 +11,13 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <vector>
+
+Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace dentelo {
 
@@ -39,7 +44,15 @@ public:
         layout->addWidget(field);
         layout->addWidget(group);
         layout->addWidget(button);
-        filter = new F1HelpFilter(this, [this](int topic) { topics.push_back(topic); });
+        filter = new F1HelpFilter(
+            this,
+            [this](int topic) {
+                topics.push_back(topic);
+                if (failure) {
+                    failure();
+                }
+            },
+            [this](const QString& errorText) { errors.push_back(errorText); });
     }
 
     QMenuBar* menuBar;
@@ -52,6 +65,9 @@ public:
     QPushButton* button;
     F1HelpFilter* filter;
     std::vector<int> topics;
+    // Makes the help request fail, as it would when memory runs out.
+    std::function<void()> failure;
+    std::vector<QString> errors;
 };
 
 class F1HelpFilterTest : public QObject {
@@ -65,6 +81,8 @@ private slots:
     void f1OnAHighlightedMenuItemOpensItsTopic();
     void otherWindowsAreNotServed();
     void helpContextOfStopsAtTheWindow();
+    void anErrorOfTheRequestIsReportedAndGoesNoFurther_data();
+    void anErrorOfTheRequestIsReportedAndGoesNoFurther();
 
 private:
     std::unique_ptr<F1Window> m_window;
@@ -153,6 +171,36 @@ void F1HelpFilterTest::helpContextOfStopsAtTheWindow() {
     QCOMPARE(HelpContextOf(static_cast<QWidget*>(nullptr)), 0);
     QCOMPARE(HelpContextOf(m_window->exitItem), 0);
     QCOMPARE(HelpContextOf(m_window->newItem), 108);
+}
+
+void F1HelpFilterTest::anErrorOfTheRequestIsReportedAndGoesNoFurther_data() {
+    QTest::addColumn<std::function<void()>>("failure");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("out of memory")
+        << std::function<void()>([] { throw std::bad_alloc(); }) << "std::bad_alloc";
+    QTest::newRow("a file error") << std::function<void()>([] {
+        throw std::runtime_error("File access denied");
+    }) << "File access denied";
+}
+
+void F1HelpFilterTest::anErrorOfTheRequestIsReportedAndGoesNoFurther() {
+    QFETCH(std::function<void()>, failure);
+    QFETCH(QString, text);
+    m_window->failure = failure;
+    m_window->field->setFocus();
+    try {
+        QTest::keyClick(m_window->field, Qt::Key_F1);
+    } catch (...) {
+        QFAIL("the error left the F1 filter");
+    }
+    QCOMPARE(m_window->topics, std::vector<int>{101});
+    QCOMPARE(m_window->errors, std::vector<QString>{text});
+
+    // The window goes on serving F1.
+    m_window->failure = nullptr;
+    QTest::keyClick(m_window->field, Qt::Key_F1);
+    QCOMPARE(m_window->topics, (std::vector<int>{101, 101}));
+    QCOMPARE(m_window->errors.size(), std::size_t(1));
 }
 
 } // namespace dentelo

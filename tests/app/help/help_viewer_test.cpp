@@ -12,8 +12,22 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dentelo {
+
+namespace {
+
+// Ends the test process should the test wait for good.
+struct AlarmGuard {
+    AlarmGuard() { ::alarm(30); }
+    ~AlarmGuard() { ::alarm(0); }
+    AlarmGuard(const AlarmGuard&) = delete;
+    AlarmGuard& operator=(const AlarmGuard&) = delete;
+};
+
+} // namespace
 
 class HelpViewerTest : public QObject {
     Q_OBJECT
@@ -35,6 +49,7 @@ private slots:
     void contentsListAndBackButtonMoveBetweenPages();
 
 private:
+    QString HelpFilePathIn(const QString& dirName);
     QString WriteHelpFile(const QString& dirName, const QByteArray& bytes);
 
     QTemporaryDir m_dir;
@@ -43,9 +58,13 @@ private:
     std::unique_ptr<QWidget> m_owner;
 };
 
-QString HelpViewerTest::WriteHelpFile(const QString& dirName, const QByteArray& bytes) {
+QString HelpViewerTest::HelpFilePathIn(const QString& dirName) {
     QDir(m_dir.path()).mkpath(dirName);
-    const QString path = m_dir.path() + "/" + dirName + "/DENTELO.HLP";
+    return m_dir.path() + "/" + dirName + "/DENTELO.HLP";
+}
+
+QString HelpViewerTest::WriteHelpFile(const QString& dirName, const QByteArray& bytes) {
+    const QString path = HelpFilePathIn(dirName);
     QFile file(path);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(bytes);
@@ -172,11 +191,28 @@ void HelpViewerTest::aMissingOrDamagedFileIsReportedAndTheBuiltInHelpShown_data(
                                  << "is damaged (line 5: A link names the missing topic 7)";
     QTest::newRow("empty file") << WriteHelpFile("empty", QByteArray())
                                 << "is damaged (line 1: The help text does not begin with";
+
+    const QString notRegular = "cannot be opened (it is not a regular file).";
+    const QString pipe = HelpFilePathIn("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    QTest::newRow("pipe without a writer") << pipe << notRegular;
+    const QString device = HelpFilePathIn("device");
+    QVERIFY(QFile::link("/dev/zero", device));
+    QTest::newRow("link to an endless device") << device << notRegular;
+    const QString folder = HelpFilePathIn("folder");
+    QVERIFY(QDir().mkpath(folder));
+    QTest::newRow("folder") << folder << notRegular;
+    const QString huge = WriteHelpFile("huge", QByteArray());
+    QVERIFY(QFile::resize(huge, qint64(1) << 30));
+    QTest::newRow("sparse file of a gigabyte") << huge << "is damaged: it is far too large.";
 }
 
 void HelpViewerTest::aMissingOrDamagedFileIsReportedAndTheBuiltInHelpShown() {
     QFETCH(QString, path);
     QFETCH(QString, problem);
+    // A pipe without a writer would make an ordinary open wait for good: the alarm turns that
+    // into a failure instead of a hung test.
+    const AlarmGuard alarm;
     m_viewer->Request(path, m_owner.get(), HelpCommand::kContext, 117);
     HelpWindow* window = m_viewer->Window();
     QVERIFY(window->isVisible());

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace dentelo::testing {
@@ -24,9 +25,14 @@ public:
     void Request(const QString& helpFilePath, QWidget* owner, int command,
                  const QVariant& data) override {
         requests.push_back({helpFilePath, owner, command, data});
+        if (failure) {
+            failure();
+        }
     }
 
     std::vector<struct Request> requests;
+    // Called after a request is kept, to make the help fail as it would when memory runs out.
+    std::function<void()> failure;
 };
 
 } // namespace dentelo::testing

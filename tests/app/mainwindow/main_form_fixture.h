@@ -30,8 +30,14 @@ public:
                std::size_t& got) override {
         return Host().ReadAt(handle, offset, data, length, got);
     }
+    int ReplacementTarget(const std::string& path, std::string& target) override {
+        return Host().ReplacementTarget(path, target);
+    }
     int CreateTemporary(const std::string& target, std::string& tempPath, int& handle) override {
         return Host().CreateTemporary(target, tempPath, handle);
+    }
+    int OpenInPlace(const std::string& path, int& handle) override {
+        return Host().OpenInPlace(path, handle);
     }
     int Write(int handle, const void* data, std::size_t length) override {
         return writeError != 0 ? writeError : Host().Write(handle, data, length);

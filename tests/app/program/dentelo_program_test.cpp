@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace dentelo;
 
@@ -220,6 +223,57 @@ private slots:
         QTest::keyClick(speeds, Qt::Key_F1);
         QCOMPARE(f.help.requests.size(), std::size_t{1});
         QCOMPARE(f.help.requests[0].data.toInt(), 105);
+    }
+
+    void aFailingHelpRequestShowsTheErrorBox_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("F1 in the main window") << "main window";
+        QTest::newRow("the half-step window's Help button") << "half-step window";
+    }
+    void aFailingHelpRequestShowsTheErrorBox() {
+        QFETCH(QString, where);
+        ProgramFixture f;
+        f.Start();
+        f.NewDesign({"52", "42"}, {"13", "15"});
+        f.help.failure = [] { throw std::bad_alloc(); };
+        try {
+            if (where == "main window") {
+                QWidget* field = f.Find("CR2Field");
+                field->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(field, Qt::Key_F1);
+            } else {
+                QTest::mouseClick(f.Find("HalfStepBtn"), Qt::LeftButton);
+                HalfStepDlg& dlg = f.program->HalfStep();
+                QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+                QTest::mouseClick(dlg.findChild<QWidget*>("HelpBtn"), Qt::LeftButton);
+            }
+        } catch (...) {
+            QFAIL("the error went on into the event loop");
+        }
+        QCOMPARE(f.help.requests.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Dentelo"));
+        QCOMPARE(f.dialogs.errors[0].text, QStringLiteral("std::bad_alloc."));
+    }
+
+    void pipesInPlaceOfItsFilesDoNotMakeItWait() {
+        ProgramFixture f;
+        const QString pipe = f.dir.filePath(QStringLiteral("pipe.dgn"));
+        QCOMPARE(::mkfifo(QFile::encodeName(f.SettingsPath()).constData(), 0644), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+        // A pipe without a writer makes an ordinary open wait for good; the alarm turns such a
+        // wait into a failure of this test rather than a hang.
+        struct AlarmGuard {
+            AlarmGuard() { ::alarm(30); }
+            ~AlarmGuard() { ::alarm(0); }
+        } alarm;
+        f.Start();
+        QCOMPARE(f.Form().size(), f.Form().DesignSize());
+        QCOMPARE(f.program->Kept().hsWidth, 372);
+        f.dialogs.openAnswers.push_back(pipe);
+        QTest::mouseClick(f.Find("OpenFileBtn"), Qt::LeftButton);
+        QVERIFY(f.dialogs.errors.empty());
+        QVERIFY(f.Find("ControlPanel")->isHidden());
     }
 
     void aCancelledPrintChangesNothing() {

@@ -13,7 +13,17 @@ namespace dentelo::testing {
 // read-only directory would.
 class MemoryFileSystem final : public FileSystem {
 public:
-    enum class Step { None, OpenRead, CreateTemporary, Write, Flush, Close, Rename };
+    enum class Step {
+        None,
+        OpenRead,
+        ReplacementTarget,
+        CreateTemporary,
+        OpenInPlace,
+        Write,
+        Flush,
+        Close,
+        Rename
+    };
 
     std::map<std::string, std::string> files;
     Step failing = Step::None;
@@ -40,6 +50,10 @@ public:
         std::memcpy(data, bytes.data() + offset, got);
         return 0;
     }
+    int ReplacementTarget(const std::string& path, std::string& target) override {
+        target = path;
+        return failing == Step::ReplacementTarget ? failError : 0;
+    }
     int CreateTemporary(const std::string& target, std::string& tempPath, int& handle) override {
         if (failing == Step::CreateTemporary) {
             return failError;
@@ -47,6 +61,17 @@ public:
         tempPath = target + ".tmp" + std::to_string(m_nextHandle);
         files[tempPath] = "";
         handle = NewHandle(tempPath);
+        return 0;
+    }
+    int OpenInPlace(const std::string& path, int& handle) override {
+        if (failing == Step::OpenInPlace) {
+            return failError;
+        }
+        if (!files.contains(path)) {
+            return ENOENT;
+        }
+        files[path].clear();
+        handle = NewHandle(path);
         return 0;
     }
     int Write(int handle, const void* data, std::size_t length) override {

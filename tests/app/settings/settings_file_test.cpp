@@ -2,6 +2,7 @@
 
 #include "design/user_error.h"
 #include "memory_file_system.h"
+#include "support/unprivileged_user.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dentelo {
@@ -213,13 +215,13 @@ TEST(SettingsFile, AFileThatCannotBeReadGivesTheDefaults) {
 TEST(SettingsFile, AFailedWriteLeavesTheOldFileAndNamesThePath) {
     using Step = MemoryFileSystem::Step;
     const std::string oldText = "[Configuration]\nHSWidth=400\n[Other]\nkept=1\n";
-    for (const Step step : {Step::OpenRead, Step::CreateTemporary, Step::Write, Step::Flush,
-                            Step::Close, Step::Rename}) {
+    for (const Step step : {Step::OpenRead, Step::ReplacementTarget, Step::CreateTemporary,
+                            Step::Write, Step::Flush, Step::Close, Step::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         MemoryFileSystem fs;
         fs.files["/start/dir/DENTELO.INI"] = oldText;
         fs.failing = step;
-        fs.failError = step == Step::OpenRead ? EACCES : ENOSPC;
+        fs.failError = step == Step::OpenRead || step == Step::ReplacementTarget ? EACCES : ENOSPC;
         try {
             SaveSettings(fs, "/start/dir/", FirstRunSettings());
             ADD_FAILURE() << "no error";
@@ -237,6 +239,243 @@ TEST(SettingsFile, AFailedFirstWriteLeavesNoFile) {
     fs.failing = MemoryFileSystem::Step::Write;
     EXPECT_THROW(SaveSettings(fs, "/start/", FirstRunSettings()), UserError);
     EXPECT_TRUE(fs.files.empty());
+}
+
+TEST(SettingsFile, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
+    MemoryFileSystem fs;
+    fs.files["/start/DENTELO.INI"] = "[Other]\nkept=1\n";
+    fs.failing = MemoryFileSystem::Step::CreateTemporary;
+    fs.failError = EACCES;
+    KeptSettings settings = FirstRunSettings();
+    settings.hsLeft = 123;
+    SaveSettings(fs, "/start/", settings);
+    ASSERT_EQ(fs.files.size(), 1u);
+    EXPECT_TRUE(fs.files["/start/DENTELO.INI"].starts_with("[Other]\nkept=1\n"));
+    EXPECT_EQ(LoadSettings(fs, "/start/", kOwnBounds).hsLeft, 123);
+    EXPECT_EQ(fs.OpenHandles(), 0u);
+
+    // With no file there to write in place, the folder's refusal stands.
+    MemoryFileSystem empty;
+    empty.failing = MemoryFileSystem::Step::CreateTemporary;
+    empty.failError = EACCES;
+    EXPECT_THROW(SaveSettings(empty, "/start/", settings), UserError);
+    EXPECT_TRUE(empty.files.empty());
+}
+
+struct FileState {
+    std::string text;
+    int mode = -1;
+    uid_t owner = 0;
+    gid_t group = 0;
+};
+
+FileState StateOf(const std::filesystem::path& path) {
+    std::stringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    FileState state{text.str()};
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        state.mode = static_cast<int>(info.st_mode & 07777);
+        state.owner = info.st_uid;
+        state.group = info.st_gid;
+    }
+    return state;
+}
+
+// Saves as the program does on closing and gives "saved" or the error's text.
+std::string Save(const std::string& startDir, const KeptSettings& settings) {
+    try {
+        SaveSettings(startDir, settings);
+        return "saved";
+    } catch (const UserError& error) {
+        return error.what();
+    }
+}
+
+// A start directory of its own under the temporary folder, which the user the permission tests
+// act as can reach.
+class HostSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("dentelo-settings-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir / "start");
+        std::filesystem::permissions(m_dir, std::filesystem::perms(0755));
+        std::filesystem::permissions(m_dir / "start", std::filesystem::perms(0755));
+        m_settings = FirstRunSettings();
+        m_settings.hsLeft = 123;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::permissions(m_dir / "start", std::filesystem::perms(0755), ignored);
+        std::filesystem::remove_all(m_dir);
+    }
+
+    std::string StartDir() const { return AddBackslash((m_dir / "start").string()); }
+    std::filesystem::path IniPath() const { return m_dir / "start" / "DENTELO.INI"; }
+    void WriteIni(const std::string& text) const {
+        std::ofstream(IniPath(), std::ios::binary) << text;
+    }
+    long FilesInStartDir() const {
+        return std::distance(std::filesystem::directory_iterator(m_dir / "start"),
+                             std::filesystem::directory_iterator());
+    }
+
+    std::filesystem::path m_dir;
+    KeptSettings m_settings;
+};
+
+TEST_F(HostSettingsTest, AFileTheUserCannotWriteIsRefusedAndLeftAsItWas) {
+    DENTELO_NEED_TEST_USER(user);
+    struct Case {
+        const char* name;
+        int folderMode;
+        int fileMode;
+        bool usersFile;
+    };
+    std::vector<Case> cases = {
+        {"read-only file", 0755, 0444, true},
+        {"read-only file in a read-only start directory", 0555, 0444, true},
+    };
+    if (user->dropsPrivileges) {
+        cases.push_back({"another user's file that only they may write", 0755, 0644, false});
+    }
+    const std::string oldText = "[Configuration]\r\nHSLeft=7\r\n[Other]\r\nkept=1\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteIni(oldText);
+        ASSERT_TRUE(testing::GiveToUser(*user, (m_dir / "start").string()));
+        if (c.usersFile) {
+            ASSERT_TRUE(testing::GiveToUser(*user, IniPath().string()));
+        }
+        std::filesystem::permissions(IniPath(), std::filesystem::perms(c.fileMode));
+        std::filesystem::permissions(m_dir / "start", std::filesystem::perms(c.folderMode));
+        const FileState before = StateOf(IniPath());
+
+        const auto result = testing::RunAsUser(*user, [&] { return Save(StartDir(), m_settings); });
+        if (!result) {
+            GTEST_SKIP() << "running as root, and cannot act as the user \"nobody\"";
+        }
+        EXPECT_EQ(*result, "Unable to write to " + StartDir() + "DENTELO.INI");
+        const FileState after = StateOf(IniPath());
+        EXPECT_EQ(after.text, oldText);
+        EXPECT_EQ(after.mode, c.fileMode);
+        EXPECT_EQ(after.owner, before.owner);
+        EXPECT_EQ(after.group, before.group);
+        EXPECT_EQ(FilesInStartDir(), 1);
+        std::filesystem::permissions(m_dir / "start", std::filesystem::perms(0755));
+        std::filesystem::remove(IniPath());
+    }
+}
+
+TEST_F(HostSettingsTest, AWritableFileInAReadOnlyStartDirectoryIsWrittenInPlace) {
+    DENTELO_NEED_TEST_USER(user);
+    WriteIni("[Other]\r\nkept=1\r\n");
+    ASSERT_TRUE(testing::GiveToUser(*user, (m_dir / "start").string()));
+    ASSERT_TRUE(testing::GiveToUser(*user, IniPath().string()));
+    std::filesystem::permissions(IniPath(), std::filesystem::perms(0640));
+    std::filesystem::permissions(m_dir / "start", std::filesystem::perms(0555));
+
+    const auto saved = testing::RunAsUser(*user, [&] { return Save(StartDir(), m_settings); });
+    if (!saved) {
+        GTEST_SKIP() << "running as root, and cannot act as the user \"nobody\"";
+    }
+    EXPECT_EQ(*saved, "saved");
+    const FileState after = StateOf(IniPath());
+    EXPECT_TRUE(
+        after.text.starts_with("[Other]\r\nkept=1\r\n\r\n[Configuration]\r\nHSLeft=123\r\n"))
+        << after.text;
+    EXPECT_EQ(after.mode, 0640);
+    EXPECT_EQ(after.owner, user->uid);
+    EXPECT_EQ(FilesInStartDir(), 1);
+
+    // Without a settings file, nothing can be written there.
+    std::filesystem::permissions(m_dir / "start", std::filesystem::perms(0755));
+    std::filesystem::remove(IniPath());
+    std::filesystem::permissions(m_dir / "start", std::filesystem::perms(0555));
+    EXPECT_EQ(testing::RunAsUser(*user, [&] { return Save(StartDir(), m_settings); }),
+              "Unable to write to " + StartDir() + "DENTELO.INI");
+    EXPECT_EQ(FilesInStartDir(), 0);
+}
+
+TEST_F(HostSettingsTest, ASymbolicLinkIsWrittenThroughAndStaysALink) {
+    std::filesystem::create_directory(m_dir / "shared");
+    {
+        std::ofstream(m_dir / "shared" / "dentelo.ini", std::ios::binary)
+            << "[Other]\r\nkept=1\r\n";
+    }
+    std::filesystem::permissions(m_dir / "shared" / "dentelo.ini", std::filesystem::perms(0604));
+    std::filesystem::create_symlink("../shared/dentelo.ini", IniPath());
+
+    EXPECT_EQ(Save(StartDir(), m_settings), "saved");
+    EXPECT_TRUE(std::filesystem::is_symlink(IniPath()));
+    EXPECT_EQ(std::filesystem::read_symlink(IniPath()).string(), "../shared/dentelo.ini");
+    const FileState target = StateOf(m_dir / "shared" / "dentelo.ini");
+    EXPECT_TRUE(
+        target.text.starts_with("[Other]\r\nkept=1\r\n\r\n[Configuration]\r\nHSLeft=123\r\n"))
+        << target.text;
+    EXPECT_EQ(target.mode, 0604);
+    EXPECT_EQ(LoadSettings(StartDir(), kOwnBounds).hsLeft, 123);
+    EXPECT_EQ(FilesInStartDir(), 1);
+}
+
+TEST_F(HostSettingsTest, TheReplacedFileKeepsItsPermissionBitsAndOwner) {
+    DENTELO_NEED_TEST_USER(user);
+    ASSERT_TRUE(testing::GiveToUser(*user, (m_dir / "start").string()));
+    for (const int mode : {0600, 0604, 0640, 0664}) {
+        SCOPED_TRACE(mode);
+        WriteIni("[Configuration]\r\nHSLeft=7\r\n");
+        ASSERT_TRUE(testing::GiveToUser(*user, IniPath().string()));
+        std::filesystem::permissions(IniPath(), std::filesystem::perms(mode));
+
+        // Saved by its owner, and by root (when the tests run as root) for its owner.
+        const auto ownSave =
+            testing::RunAsUser(*user, [&] { return Save(StartDir(), m_settings); });
+        if (!ownSave) {
+            GTEST_SKIP() << "running as root, and cannot act as the user \"nobody\"";
+        }
+        EXPECT_EQ(*ownSave, "saved");
+        EXPECT_EQ(StateOf(IniPath()).mode, mode);
+        EXPECT_EQ(Save(StartDir(), m_settings), "saved");
+        const FileState after = StateOf(IniPath());
+        EXPECT_TRUE(after.text.starts_with("[Configuration]\r\nHSLeft=123\r\n")) << after.text;
+        EXPECT_EQ(after.mode, mode);
+        EXPECT_EQ(after.owner, user->uid);
+        EXPECT_EQ(after.group, user->gid);
+        EXPECT_EQ(FilesInStartDir(), 1);
+        std::filesystem::remove(IniPath());
+    }
+}
+
+TEST_F(HostSettingsTest, WhatIsNotARegularFileIsNeitherReadNorReplacedAndNothingWaits) {
+    // A pipe without a writer makes an ordinary open wait for good; the alarm turns such a
+    // wait into a failure of this test rather than a hang.
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+        bool (*stays)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"pipe without a writer",
+         [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+         [](const std::filesystem::path& path) { return std::filesystem::is_fifo(path); }},
+        {"folder",
+         [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
+         [](const std::filesystem::path& path) { return std::filesystem::is_directory(path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(IniPath());
+        ::alarm(30);
+        ExpectSameSettings(LoadSettings(StartDir(), kOwnBounds), FirstRunSettings());
+        EXPECT_EQ(Save(StartDir(), m_settings), "Unable to write to " + StartDir() + "DENTELO.INI");
+        ::alarm(0);
+        EXPECT_TRUE(c.stays(IniPath()));
+        EXPECT_EQ(FilesInStartDir(), 1);
+        std::filesystem::remove(IniPath());
+    }
 }
 
 TEST(SettingsFile, RoundTripOnTheHostFileSystem) {
