@@ -2,14 +2,39 @@
 
 #include <QButtonGroup>
 #include <QFontMetrics>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <algorithm>
 
 namespace dentelo {
 
+namespace {
+
+// The button and the gap before the caption as the platform's radio groups draw them, so the
+// captions keep their room in a group of the designed size; the rest is the desktop's style.
+class DesignedButtonStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        case PM_RadioButtonLabelSpacing:
+            return 3;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+} // namespace
+
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
                        QWidget* parent)
-    : QGroupBox(caption, parent), m_group(new QButtonGroup(this)), m_columns(columns) {
+    : QGroupBox(caption, parent), m_group(new QButtonGroup(this)),
+      m_buttonStyle(new DesignedButtonStyle), m_columns(columns) {
+    m_buttonStyle->setParent(this);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
         // The button and the gap before the caption as the platform's radio groups draw them,
