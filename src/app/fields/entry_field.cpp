@@ -4,6 +4,7 @@
 #include "field_validator.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
 
@@ -61,6 +62,15 @@ void EntryField::Show(const FieldValue& value) {
     m_value = value;
     m_shownText = QString::fromStdString(FieldValueText(m_format, value, DecimalSeparator()));
     setText(m_shownText);
+    if (!hasFocus()) {
+        ShowBeginning();
+    }
+}
+
+void EntryField::ShowBeginning() {
+    // A field without the focus shows the start of a text longer than it is wide, as the
+    // platform's edit fields do; the caret, which the view follows, goes to the start.
+    setCursorPosition(0);
 }
 
 void EntryField::MarkInvalid(bool invalid) {
@@ -111,6 +121,15 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
     if (text() == before && hasSelectedText()) {
         deselect();
         setCursorPosition(position);
+    }
+}
+
+void EntryField::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A menu opening over the window, or another program's window becoming the active one,
+    // leaves the field as it is: it stays the window's focused control, the caret where it was.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        ShowBeginning();
     }
 }
 

@@ -41,11 +41,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void Show(const FieldValue& value);
     void ApplyLook();
+    void ShowBeginning();
     void TextEdited();
     bool WindowShortcut(const QKeyEvent& event) const;
 

@@ -7,6 +7,7 @@
 #include "button_glyphs.h"
 #include "check_box.h"
 #include "design_font.h"
+#include "group_frame.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -125,6 +126,7 @@ void HalfStepDlg::BuildControls() {
     m_crGroupBox = new QGroupBox(" Include ", this);
     m_crGroupBox->setObjectName("CRGroupBox");
     m_crGroupBox->setGeometry(242, 8, 114, 145);
+    UseGroupFrame(*m_crGroupBox);
     m_cr1CheckBox = MakeCheckBox("CR1CheckBox", "CR&1 (Largest)", {12, 20, 86, 17}, m_crGroupBox);
     m_cr2CheckBox = MakeCheckBox("CR2CheckBox", "CR&2", {12, 44, 86, 17}, m_crGroupBox);
     m_cr3CheckBox = MakeCheckBox("CR3CheckBox", "CR&3 (Smallest)", {12, 68, 86, 17}, m_crGroupBox);

@@ -62,6 +62,17 @@ HelpFile LastResortHelp() {
     return help;
 }
 
+// Topic titles are shown whole: a title longer than the list is wide goes on over more lines,
+// and the list never scrolls sideways. A little space between the titles keeps the lines of one
+// title together.
+void WrapTitles(QListWidget& list) {
+    list.setWordWrap(true);
+    list.setSpacing(1);
+    list.setTextElideMode(Qt::ElideNone);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setResizeMode(QListView::Adjust);
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(QStringList installedHelpFiles, QWidget* parent)
@@ -92,6 +103,7 @@ HelpWindow::HelpWindow(QStringList installedHelpFiles, QWidget* parent)
 
     m_contentsList = new QListWidget();
     m_contentsList->setObjectName("HelpContentsList");
+    WrapTitles(*m_contentsList);
 
     auto* searchPage = new QWidget();
     m_searchField = new QLineEdit(searchPage);
@@ -102,6 +114,7 @@ HelpWindow::HelpWindow(QStringList installedHelpFiles, QWidget* parent)
     auto* showTopicsButton = new QPushButton("Show &Topics", searchPage);
     m_foundList = new QListWidget(searchPage);
     m_foundList->setObjectName("HelpFoundList");
+    WrapTitles(*m_foundList);
     auto* searchLayout = new QVBoxLayout(searchPage);
     searchLayout->addWidget(new QLabel("&Type a word or pick one:", searchPage));
     searchLayout->addWidget(m_searchField);

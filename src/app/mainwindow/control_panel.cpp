@@ -1,5 +1,6 @@
 #include "app/fields/entry_field.h"
 #include "app/fields/field_formats.h"
+#include "app/halfstepwindow/group_frame.h"
 #include "app/help/help_context.h"
 #include "design_font.h"
 #include "hint_text.h"
@@ -10,8 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleFactory>
 #include <algorithm>
 
 namespace dentelo {
@@ -47,20 +46,11 @@ EntryField* Field(QWidget* parent, const QString& name, const FieldFormat& forma
     return field;
 }
 
-// Group boxes are drawn in the classic style, with the caption set into the frame's top line
-// and the frame around the whole box, so the controls placed in them stand inside the frame.
-void ClassicFrame(QGroupBox& box) {
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-        classic->setParent(&box);
-        box.setStyle(classic);
-    }
-}
-
 QGroupBox* GroupBox(QWidget* parent, const char* name, const QString& caption, QRect place) {
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
-    ClassicFrame(*box);
+    UseGroupFrame(*box);
     return box;
 }
 
@@ -136,7 +126,7 @@ void BuildControlPanel(MainFormWidgets& w) {
     w.dispGroup = new RadioGroup(QStringLiteral(" Display "),
                                  {QStringLiteral("Gears"), QStringLiteral("Speeds")}, 2, panel);
     w.dispGroup->setObjectName(QStringLiteral("DispGroup"));
-    ClassicFrame(*w.dispGroup);
+    UseGroupFrame(*w.dispGroup);
     w.dispGroup->setGeometry(12, 280, 125, 38);
     w.dispGroup->ArrangeItems();
     SetHint(*w.dispGroup, QStringLiteral("| Select a display option."));

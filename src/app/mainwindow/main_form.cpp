@@ -61,6 +61,7 @@ TMainForm::TMainForm(const QString& startDirectory, KeptSettings& kept, MainForm
 
     ConnectCommands();
     ConnectUpdateTriggers();
+    setMinimumSize(MinimumFormSize(m_widgets));
     resize(DesignSize());
 }
 

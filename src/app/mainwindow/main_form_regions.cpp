@@ -1,11 +1,20 @@
+#include "app/canvas/painter_canvas.h"
+#include "chart/chart_painting.h"
 #include "chart_surface.h"
+#include "design/gear_math.h"
+#include "design/real48.h"
 #include "design_font.h"
 #include "main_form_widgets.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
+#include <QPainter>
+#include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 namespace dentelo {
 
@@ -21,7 +30,72 @@ QFrame* Panel(QWidget* parent, const char* name, bool lowered) {
     return panel;
 }
 
+// The width of a chart text on the chart surface, measured as the chart's painting measures it.
+class ChartTextWidths {
+public:
+    explicit ChartTextWidths(const QWidget& surface) : m_probe(1, 1, QImage::Format_RGB32) {
+        const int dotsPerMeter = static_cast<int>(std::lround(surface.logicalDpiY() / 0.0254));
+        m_probe.setDotsPerMeterX(dotsPerMeter);
+        m_probe.setDotsPerMeterY(dotsPerMeter);
+    }
+
+    int Width(const std::string& text, bool italic) {
+        QPainter painter(&m_probe);
+        PainterCanvas canvas(painter, Qt::white);
+        Font font;
+        font.family = kChartFontFamily;
+        font.bold = true;
+        font.italic = italic;
+        canvas.SetFont(font);
+        return canvas.TextWidth(text);
+    }
+
+private:
+    QImage m_probe;
+};
+
+// The plot area width W at which the chart's three columns stand apart. The columns start at
+// 6, W div 3 + 6 and 2 (W div 3) + 6, so a column is W div 3 wide: it holds the column offset
+// and the widest label, and the third column's labels end, like the right-aligned ratio
+// texts, 12 short of W; the first two columns then keep more than a gap of 6 to the next. In
+// Gears the ratio column of the first ring stands right of the third column, so there a gear
+// label, a gap of 6 and a ratio text share the third column. The widest labels are a speed
+// range of two-digit speeds and a three-digit gear; faster speeds and larger gears are not
+// ridden.
+int ChartMinimumWidth(const QWidget& surface) {
+    constexpr int kColumnOffset = 6;
+    constexpr int kGap = kColumnOffset;
+    constexpr int kRightMargin = 12;
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    const std::string prefix = "\u00B7\u00B7";
+    ChartTextWidths widths(surface);
+    const int gearLabel =
+        widths.Width(prefix + GearSizeText(Real48::FromExtended(108.8L), separator), false);
+    const int speedLabel =
+        widths.Width(prefix + SpeedRangeText(Real48::FromExtended(88.8L),
+                                             Real48::FromExtended(88.8L), separator),
+                     false);
+    const int ratio = widths.Width(StepRatioText(Real48::FromExtended(1.88L), separator), true);
+    const int widestLabel = std::max(gearLabel, speedLabel);
+    const int column = std::max(kColumnOffset + widestLabel + kRightMargin,
+                                kColumnOffset + gearLabel + kGap + ratio + kRightMargin);
+    return 3 * column;
+}
+
 } // namespace
+
+QSize MinimumFormSize(const MainFormWidgets& w) {
+    // The control panel is whole down to its lowest control, the display group (280 + 38),
+    // with the margin of 8 that its labels keep from the panel's left edge below it.
+    constexpr int kLowestControlBottom = 318;
+    constexpr int kPanelMargin = 8;
+    const int panelHeight = kLowestControlBottom + kPanelMargin;
+    // The speed bar keeps all its buttons, with the margin of its first one after the last.
+    const int speedBarWidth = w.exitBtn->geometry().right() + 1 + w.newFileBtn->x();
+    const int leftWidth = std::max(ChartMinimumWidth(*w.paintBox), speedBarWidth);
+    const int width = leftWidth + kControlPanelWidth;
+    return {width, MenuBarHeight(w, width) + panelHeight + kStatusBarHeight};
+}
 
 void BuildRegions(QWidget& form, MainFormWidgets& w) {
     w.mainMenu = new QMenuBar(&form);

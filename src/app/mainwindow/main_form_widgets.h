@@ -85,5 +85,8 @@ void BuildControlPanel(MainFormWidgets& widgets);
 // bar at the top of what is left and the plot area below it.
 void ArrangeRegions(MainFormWidgets& widgets, QSize formSize);
 int MenuBarHeight(const MainFormWidgets& widgets, int formWidth);
+// The smallest window at which the control panel is whole and the chart has room for its
+// three columns; below it the cog fields could not be reached.
+QSize MinimumFormSize(const MainFormWidgets& widgets);
 
 } // namespace dentelo

@@ -6,6 +6,7 @@
 
 class QButtonGroup;
 class QRadioButton;
+class QStyle;
 
 namespace dentelo {
 
@@ -34,6 +35,7 @@ protected:
 
 private:
     QButtonGroup* m_group;
+    QStyle* m_buttonStyle;
     QVector<QRadioButton*> m_items;
     int m_columns;
 };

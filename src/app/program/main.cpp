@@ -1,9 +1,8 @@
-#include "app/canvas/painter_canvas.h"
 #include "app/dialogs/qt_dialogs.h"
 #include "app/help/help_viewer.h"
 #include "app/help/help_window.h"
 #include "app/mainwindow/main_form.h"
-#include "app/resources/program_icon.h"
+#include "application_setup.h"
 #include "dentelo_program.h"
 #include "design/file_system.h"
 
@@ -25,13 +24,7 @@ QString StartDirectory() {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dentelo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Dentelo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("dentelo"));
-    QApplication::setWindowIcon(dentelo::ProgramIcon());
-    // Closing the main window ends the program, whatever other windows are open.
-    QApplication::setQuitOnLastWindowClosed(false);
-    dentelo::InstallFontSubstitutions();
+    dentelo::SetUpApplication();
 
     dentelo::QtDialogs dialogs;
     dentelo::HelpViewer help(dentelo::InstalledHelpFiles());
