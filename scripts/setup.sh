@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    qt6-base-dev libxkbcommon-dev cmake ninja-build g++ clang libclang-rt-14-dev
+    qt6-base-dev libxkbcommon-dev libxcb1-dev cmake ninja-build g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-liberation poppler-utils
     # The packaging tests' validators: desktop-file-validate, appstreamcli, update-mime-database,
