@@ -1,10 +1,10 @@
 #include "pdf_report.h"
 
-#include "app/canvas/painter_canvas.h"
-#include "app/printing/sheet_printing.h"
 #include "design/design_transfer.h"
 #include "design/user_error.h"
 #include "print/design_sheet.h"
+#include "render/painter_canvas.h"
+#include "render/sheet_printing.h"
 
 #include <QByteArray>
 #include <QDir>

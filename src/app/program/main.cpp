@@ -1,4 +1,3 @@
-#include "app/canvas/painter_canvas.h"
 #include "app/dialogs/qt_dialogs.h"
 #include "app/help/help_viewer.h"
 #include "app/help/help_window.h"
@@ -6,6 +5,7 @@
 #include "app/resources/program_icon.h"
 #include "dentelo_program.h"
 #include "design/file_system.h"
+#include "render/painter_canvas.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/canvas/painter_canvas.h"
 #include "app/dialogs/scripted_dialogs.h"
 #include "app/fields/entry_field.h"
 #include "app/mainwindow/main_form.h"
 #include "app/settings/kept_settings.h"
 #include "design/file_system.h"
+#include "render/painter_canvas.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,4 +1,3 @@
-#include "app/canvas/painter_canvas.h"
 #include "app/dialogs/scripted_dialogs.h"
 #include "app/fields/entry_field.h"
 #include "app/halfstepwindow/half_step_dlg.h"
@@ -8,6 +7,7 @@
 #include "app/settings/settings_file.h"
 #include "help/recording_help_service.h"
 #include "main_form_fixture.h"
+#include "render/painter_canvas.h"
 
 #include "app/program/dentelo_program.h"
 
