@@ -184,10 +184,6 @@ QString TMainForm::StatusText() const {
     return m_widgets.statusLine->text();
 }
 
-QString TMainForm::GearDiffText() const {
-    return m_widgets.gearDiffField->text();
-}
-
 int TMainForm::DispGroupIndex() const {
     return m_widgets.dispGroup->ItemIndex();
 }

@@ -89,11 +89,9 @@ public:
     void DispGroupClick();
 
     DesignState& Design() { return m_design; }
-    const TransferBuffer& Buffer() const { return m_design.buffer; }
     ChartTables& Tables() { return m_tables; }
     const ChartTables& Tables() const { return m_tables; }
     const std::vector<std::string>& HalfStepLines() const { return m_halfStepList.Lines(); }
-    QString GearDiffText() const;
     int DispGroupIndex() const;
     KeptSettings& Kept() { return m_kept; }
     const QString& StartDirectory() const { return m_startDirectory; }
