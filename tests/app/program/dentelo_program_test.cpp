@@ -164,6 +164,23 @@ private slots:
         QCOMPARE(dlg.LineCount(), 12);
     }
 
+    void theHalfStepListFollowsTheUpdateCycleWithoutAPaint() {
+        ProgramFixture f;
+        f.Start();
+        f.NewDesign({"52", "42"}, {"13", "15", "17", "19", "21", "23", "26"});
+        const HalfStepDlg& dlg = f.program->HalfStep();
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.LineCount(), 14);
+        // From here on no paint reaches the chart; the hidden list still follows every cycle.
+        f.Find("PaintBox")->setUpdatesEnabled(false);
+        f.Enter("FW7Field", "0");
+        QCOMPARE(dlg.LineCount(), 12);
+        QCOMPARE(QString::fromStdString(dlg.LineText(0)),
+                 QStringLiteral("From 49.3\" (low) CR2, FW6"));
+        QTest::mouseClick(f.Find("NewFileBtn"), Qt::LeftButton);
+        QCOMPARE(dlg.LineCount(), 0);
+    }
+
     void helpRequestsNameTheHelpFileAndTopic_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("command");
