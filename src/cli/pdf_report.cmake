@@ -1,3 +1,3 @@
-# PDF output of dentelo-report: the design sheet through the program's own printer code.
+# PDF output of dentelo-report: the design sheet printed as the program prints it.
 add_library(dentelo_pdfreport STATIC ${CMAKE_CURRENT_LIST_DIR}/pdf_report.cpp)
-target_link_libraries(dentelo_pdfreport PUBLIC dentelo_printing dentelo_halfstep)
+target_link_libraries(dentelo_pdfreport PUBLIC dentelo_render dentelo_halfstep)

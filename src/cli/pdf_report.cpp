@@ -1,10 +1,10 @@
 #include "pdf_report.h"
 
-#include "app/canvas/painter_canvas.h"
-#include "app/printing/sheet_printing.h"
 #include "design/design_transfer.h"
 #include "design/user_error.h"
 #include "print/design_sheet.h"
+#include "render/painter_canvas.h"
+#include "render/sheet_printing.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -23,19 +23,21 @@ namespace dentelo {
 
 namespace {
 
-// The sheet as the Print command gathers it after its print layout and half-step refresh.
+// The sheet the Print command prints once the design has been opened: the update cycle after
+// Open has put the record through the transfer buffer, and the chart has no earlier layout.
 DesignSheet SheetOfRecord(const DesignRecord& record, DisplayOption mode,
                           const RingIncludes& includes) {
     DesignState state;
     state.record = record;
     bool keptStayOnTop = false;
     RecordToBuffer(state, keptStayOnTop);
-    DesignSheet sheet = SheetOfBuffer(state.buffer);
-    const LayoutOutcome outcome = LayOutChart(record, mode, kPrintArea, ".", sheet.tables);
-    sheet.gearDiffText = std::to_string(outcome.gearDifference);
-    sheet.displayItem = mode == DisplayOption::Gears ? 0 : 1;
-    sheet.halfStepLines = ComputeHalfStepLines(sheet.tables.gearSizes, includes, ".");
-    return sheet;
+    BufferToRecord(state, keptStayOnTop);
+    SheetOptions options;
+    options.displayItem = mode == DisplayOption::Gears ? 0 : 1;
+    options.includes = includes;
+    // Number texts always with a full stop, whatever the locale.
+    options.decimalSeparator = ".";
+    return BuildDesignSheet(state, ChartTables{}, options);
 }
 
 // Qt's notes about the session (no runtime directory, the locale) are not the tool's output.

@@ -1,5 +1,6 @@
 #include "design_sheet.h"
 
+#include "chart/chart_layout.h"
 #include "design/windows1252.h"
 
 namespace dentelo {
@@ -28,6 +29,21 @@ DesignSheet SheetOfBuffer(const TransferBuffer& buffer) {
     sheet.wheelDia = buffer.WheelDia();
     sheet.loCade = buffer.LoCade();
     sheet.hiCade = buffer.HiCade();
+    return sheet;
+}
+
+DesignSheet BuildDesignSheet(const DesignState& state, const ChartTables& tables,
+                             const SheetOptions& options) {
+    DesignSheet sheet = SheetOfBuffer(state.buffer);
+    sheet.tables = tables;
+    const LayoutOutcome outcome =
+        LayOutChart(state.record, DisplayOptionOfIndex(options.displayItem), kPrintArea,
+                    options.decimalSeparator, sheet.tables);
+    // The gear difference field shows the plain decimal number.
+    sheet.gearDiffText = std::to_string(outcome.gearDifference);
+    sheet.displayItem = options.displayItem;
+    sheet.halfStepLines =
+        ComputeHalfStepLines(sheet.tables.gearSizes, options.includes, options.decimalSeparator);
     return sheet;
 }
 

@@ -2,7 +2,9 @@
 
 #include "chart/chart_tables.h"
 #include "design/design_record.h"
+#include "design/design_transfer.h"
 #include "design/real48.h"
+#include "halfstep/half_step.h"
 
 #include <array>
 #include <cstdint>
@@ -11,8 +13,7 @@
 
 namespace dentelo {
 
-// Everything the printed design sheet shows, gathered by the caller after laying the chart out
-// for print and refreshing the half-step list. The sheet reads it and changes nothing.
+// Everything the printed design sheet shows. The sheet reads it and changes nothing.
 struct DesignSheet {
     // The transfer buffer's values.
     std::string description; // Windows-1252 bytes, at most 25
@@ -30,8 +31,27 @@ struct DesignSheet {
     std::vector<std::string> halfStepLines; // UTF-8, in list order
 };
 
+// The choices beside the design that shape its sheet.
+struct SheetOptions {
+    // The selected display item: 0 "Gears", 1 "Speeds", or -1 for none, which lays the chart
+    // out in gears but leaves the half-step section out, as the display option group does.
+    int displayItem = 0;
+    // The chain rings the half-step list takes in.
+    RingIncludes includes;
+    // The decimal separator of the chart's and the half-step list's number texts.
+    std::string decimalSeparator = ".";
+};
+
 // The sheet with the design values of the transfer buffer filled in; the rest stays empty.
 DesignSheet SheetOfBuffer(const TransferBuffer& buffer);
+
+// The sheet of the design as the last update cycle committed it: the design values of the
+// transfer buffer, the chart of the record laid out for the 360 x 360 print area, its gear
+// difference, and the half-step list of its gear sizes. The layout starts from `tables`, the
+// chart tables as they stand; a design the layout cannot chart (no ring, no cog, no positive
+// wheel diameter) keeps them, just as the window's chart keeps its last complete layout.
+DesignSheet BuildDesignSheet(const DesignState& state, const ChartTables& tables,
+                             const SheetOptions& options);
 
 // "Dentelo: " followed by the description, in UTF-8 for drawing.
 std::string SheetHeading(const DesignSheet& sheet);

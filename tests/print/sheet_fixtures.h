@@ -1,6 +1,5 @@
 #pragma once
 
-#include "chart/chart_layout.h"
 #include "chart/design_fixtures.h"
 #include "design/design_transfer.h"
 #include "halfstep/half_step.h"
@@ -18,22 +17,25 @@ inline DesignRecord PrintedDesign() {
     return record;
 }
 
-// What the print command gathers: the record's values through the transfer buffer, the print
-// layout of the chart, the gear difference field's text and the half-step list.
-inline DesignSheet PrintSheetOf(const DesignRecord& record, int displayItem,
-                                RingIncludes includes = {},
-                                const std::string& decimalSeparator = ".") {
+// The design state after one update cycle on `record`, its values in the transfer buffer.
+inline DesignState CommittedState(const DesignRecord& record) {
     DesignState state;
     state.record = record;
     bool keptOnTop = false;
     RecordToBuffer(state, keptOnTop);
-    DesignSheet sheet = SheetOfBuffer(state.buffer);
-    const LayoutOutcome outcome = LayOutChart(record, DisplayOptionOfIndex(displayItem), kPrintArea,
-                                              decimalSeparator, sheet.tables);
-    sheet.gearDiffText = std::to_string(outcome.gearDifference);
-    sheet.displayItem = displayItem;
-    sheet.halfStepLines = ComputeHalfStepLines(sheet.tables.gearSizes, includes, decimalSeparator);
-    return sheet;
+    BufferToRecord(state, keptOnTop);
+    return state;
+}
+
+// The sheet the print command prints for `record` with no earlier chart layout.
+inline DesignSheet PrintSheetOf(const DesignRecord& record, int displayItem,
+                                RingIncludes includes = {},
+                                const std::string& decimalSeparator = ".") {
+    SheetOptions options;
+    options.displayItem = displayItem;
+    options.includes = includes;
+    options.decimalSeparator = decimalSeparator;
+    return BuildDesignSheet(CommittedState(record), ChartTables{}, options);
 }
 
 } // namespace dentelo::testing

@@ -255,16 +255,20 @@ void HalfStepDlg::ReportError(const std::string& errorText) {
 }
 
 void HalfStepDlg::UpdateHalfStepList() {
-    RingIncludes includes;
-    includes.ring = {m_cr1CheckBox->isChecked(), m_cr2CheckBox->isChecked(),
-                     m_cr3CheckBox->isChecked()};
     const std::vector<std::string> lines =
-        m_gearSizes ? ComputeHalfStepLines(m_gearSizes(), includes, m_decimalSeparator)
+        m_gearSizes ? ComputeHalfStepLines(m_gearSizes(), IncludedRings(), m_decimalSeparator)
                     : std::vector<std::string>();
     m_dispListBox->clear();
     for (const std::string& line : lines) {
         m_dispListBox->addItem(QString::fromStdString(line));
     }
+}
+
+RingIncludes HalfStepDlg::IncludedRings() const {
+    RingIncludes includes;
+    includes.ring = {m_cr1CheckBox->isChecked(), m_cr2CheckBox->isChecked(),
+                     m_cr3CheckBox->isChecked()};
+    return includes;
 }
 
 int HalfStepDlg::LineCount() const {
@@ -274,14 +278,6 @@ int HalfStepDlg::LineCount() const {
 std::string HalfStepDlg::LineText(int index) const {
     const QListWidgetItem* item = m_dispListBox->item(index);
     return item == nullptr ? std::string() : item->text().toStdString();
-}
-
-std::vector<std::string> HalfStepDlg::Lines() const {
-    std::vector<std::string> lines;
-    for (int i = 0; i < LineCount(); ++i) {
-        lines.push_back(LineText(i));
-    }
-    return lines;
 }
 
 void HalfStepDlg::ShowAndActivate() {

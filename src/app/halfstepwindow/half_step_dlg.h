@@ -45,11 +45,12 @@ public:
 
     // Refills the list from the gear-size table and the include boxes.
     void UpdateHalfStepList();
+    // The chain rings the include boxes take in.
+    RingIncludes IncludedRings() const;
 
-    // The list as it stands, for printing.
+    // The list as it stands.
     int LineCount() const;
     std::string LineText(int index) const;
-    std::vector<std::string> Lines() const;
 
     // The window's event handlers; the events call them, and so may the program.
     void FormCreate();

@@ -1,6 +1,6 @@
 #include "chart_surface.h"
 
-#include "app/canvas/painter_canvas.h"
+#include "render/painter_canvas.h"
 
 #include <QPainter>
 

@@ -8,7 +8,6 @@
 #include "command_guard.h"
 #include "design_caption.h"
 #include "design_font.h"
-#include "halfstep/half_step.h"
 #include "hint_tracker.h"
 #include "radio_group.h"
 #include "speed_bar_pictures.h"
@@ -52,12 +51,6 @@ TMainForm::TMainForm(const QString& startDirectory, KeptSettings& kept, MainForm
 
     m_hintTracker = new HintTracker(this);
     connect(m_hintTracker, &HintTracker::HintChanged, this, &TMainForm::ShowHint);
-
-    m_halfStepListUpdater = [this] {
-        RingIncludes includes;
-        includes.ring = {m_kept.hsFw1Checked, m_kept.hsFw2Checked, m_kept.hsFw3Checked};
-        m_halfStepList.Set(ComputeHalfStepLines(m_tables.gearSizes, includes, DecimalSeparator()));
-    };
 
     ConnectCommands();
     ConnectUpdateTriggers();
@@ -183,10 +176,6 @@ void TMainForm::SetStatusText(const QString& text) {
 
 QString TMainForm::StatusText() const {
     return m_widgets.statusLine->text();
-}
-
-QString TMainForm::GearDiffText() const {
-    return m_widgets.gearDiffField->text();
 }
 
 int TMainForm::DispGroupIndex() const {

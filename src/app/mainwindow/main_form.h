@@ -4,7 +4,6 @@
 #include "chart/chart_tables.h"
 #include "design/design_transfer.h"
 #include "form_transfer.h"
-#include "half_step_list.h"
 #include "main_form_widgets.h"
 
 #include <QString>
@@ -53,18 +52,18 @@ public:
     ~TMainForm() override;
 
     void SetHooks(MainFormHooks hooks) { m_hooks = std::move(hooks); }
-    // Replaces the half-step list refresh that every paint runs first; by default the list is
-    // computed into HalfStepLines() under the kept include options.
+    // The half-step list's refresh from the chart tables, which every update cycle and display
+    // change runs once the chart is laid out; none until it is set.
     void SetHalfStepListUpdater(std::function<void()> updater);
 
     // The update cycle: fields to buffer to record, the chart laid out for the screen, the
-    // chart surface repainted at once.
+    // half-step list refreshed, the chart surface repainted at once.
     void ScreenUpdate();
     void LayOutForScreen();
     // The chart laid out for the 360 x 360 print area; no repaint.
     void LayOutForPrint();
     void UpdateHalfStepList();
-    // The chart surface's painting on any canvas: the half-step list first, then the chart.
+    // The chart surface's painting on any canvas.
     void PaintBoxPaint(Canvas& canvas);
 
     void EnableSaveCommands();
@@ -89,11 +88,8 @@ public:
     void DispGroupClick();
 
     DesignState& Design() { return m_design; }
-    const TransferBuffer& Buffer() const { return m_design.buffer; }
     ChartTables& Tables() { return m_tables; }
     const ChartTables& Tables() const { return m_tables; }
-    const std::vector<std::string>& HalfStepLines() const { return m_halfStepList.Lines(); }
-    QString GearDiffText() const;
     int DispGroupIndex() const;
     KeptSettings& Kept() { return m_kept; }
     const QString& StartDirectory() const { return m_startDirectory; }
@@ -132,7 +128,6 @@ private:
 
     DesignState m_design;
     ChartTables m_tables;
-    HalfStepList m_halfStepList;
     QString m_fileName;
     QString m_openDialogName;
     QString m_saveDialogName;

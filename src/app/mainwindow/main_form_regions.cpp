@@ -1,10 +1,10 @@
-#include "app/canvas/painter_canvas.h"
 #include "chart/chart_painting.h"
 #include "chart_surface.h"
 #include "design/gear_math.h"
 #include "design/real48.h"
 #include "design_font.h"
 #include "main_form_widgets.h"
+#include "render/painter_canvas.h"
 
 #include <QFrame>
 #include <QImage>

@@ -15,12 +15,14 @@ void TMainForm::ScreenUpdate() {
     m_transfer.FormToBuffer(m_design);
     BufferToRecord(m_design, m_kept.hsOnTop);
     LayOutForScreen();
+    UpdateHalfStepList();
     m_widgets.paintBox->repaint();
 }
 
 void TMainForm::DispGroupClick() {
     m_design.record.SetDispMode(static_cast<std::int16_t>(DispGroupIndex()));
     LayOutForScreen();
+    UpdateHalfStepList();
     m_widgets.paintBox->repaint();
 }
 
@@ -53,7 +55,6 @@ void TMainForm::UpdateHalfStepList() {
 }
 
 void TMainForm::PaintBoxPaint(Canvas& canvas) {
-    UpdateHalfStepList();
     PaintChart(canvas, m_tables, m_widgets.plotPanel->width());
 }
 

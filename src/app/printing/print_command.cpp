@@ -1,7 +1,7 @@
 #include "print_command.h"
 
 #include "print_host.h"
-#include "sheet_printing.h"
+#include "render/sheet_printing.h"
 
 namespace dentelo {
 

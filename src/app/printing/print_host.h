@@ -23,8 +23,8 @@ public:
     virtual void LayOutForScreen() = 0;
     // The half-step window recomputes its list under its include boxes, shown or hidden.
     virtual void UpdateHalfStepList() = 0;
-    // The transfer buffer's values, the gear difference field's text, the selected display
-    // item, the chart tables and the half-step window's lines as they stand now.
+    // The sheet of the design as the last update cycle committed it, under the selected display
+    // item and the half-step window's include boxes.
     virtual DesignSheet CurrentSheet() = 0;
 };
 

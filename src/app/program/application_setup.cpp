@@ -1,7 +1,7 @@
 #include "application_setup.h"
 
-#include "app/canvas/painter_canvas.h"
 #include "app/resources/program_icon.h"
+#include "render/painter_canvas.h"
 
 #include <QApplication>
 

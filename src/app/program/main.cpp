@@ -5,6 +5,7 @@
 #include "application_setup.h"
 #include "dentelo_program.h"
 #include "design/file_system.h"
+#include "render/painter_canvas.h"
 
 #include <QApplication>
 #include <QDir>

@@ -31,12 +31,11 @@ void MainFormPrintHost::UpdateHalfStepList() {
 }
 
 DesignSheet MainFormPrintHost::CurrentSheet() {
-    DesignSheet sheet = SheetOfBuffer(m_form.Buffer());
-    sheet.gearDiffText = m_form.GearDiffText().toStdString();
-    sheet.displayItem = m_form.DispGroupIndex();
-    sheet.tables = m_form.Tables();
-    sheet.halfStepLines = m_halfStep.Lines();
-    return sheet;
+    SheetOptions options;
+    options.displayItem = m_form.DispGroupIndex();
+    options.includes = m_halfStep.IncludedRings();
+    options.decimalSeparator = TMainForm::DecimalSeparator();
+    return BuildDesignSheet(m_form.Design(), m_form.Tables(), options);
 }
 
 } // namespace dentelo

@@ -7,8 +7,8 @@ namespace dentelo {
 class HalfStepDlg;
 class TMainForm;
 
-// The print commands' view of the program: the main window's state and dialogs, and the
-// half-step window's list.
+// The print commands' view of the program: the main window's design, chart and dialogs, and
+// the half-step window's list and include boxes.
 class MainFormPrintHost final : public PrintHost {
 public:
     MainFormPrintHost(TMainForm& form, HalfStepDlg& halfStep)

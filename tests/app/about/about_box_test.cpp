@@ -1,6 +1,6 @@
 #include "app/about/about_box.h"
 #include "app/about/program_picture.h"
-#include "app/canvas/painter_canvas.h"
+#include "render/painter_canvas.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -20,6 +20,19 @@ std::vector<RecordingCanvas::Text> TextsIn(const RecordingCanvas& canvas, Color 
     return found;
 }
 
+// Counts the paint events a widget receives; a repaint delivers its event at once.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
 
 class MainFormChartTest : public QObject {
@@ -28,6 +41,7 @@ class MainFormChartTest : public QObject {
 private slots:
     void workedExampleIsDrawnWhereTheLayoutPutsIt() {
         MainFormFixture f;
+        const HalfStepDlg& halfStep = f.AttachHalfStepWindow();
         QVERIFY(f.Show());
         f.NewWorkedExample();
         QCOMPARE(f.Find("PlotPanel")->size(), QSize(339, 328));
@@ -79,8 +93,10 @@ private slots:
             QCOMPARE(maroon[k].y, labels[k].y);
             QVERIFY(maroon[k].font.bold);
         }
-        // Every paint recomputes the half-step list first: 14 gears of rings 1 and 2.
-        QCOMPARE(f.form->HalfStepLines().size(), std::size_t{14});
+        // The update cycle has recomputed the hidden window's half-step list: 14 gears of rings
+        // 1 and 2.
+        QVERIFY(!halfStep.isVisible());
+        QCOMPARE(halfStep.LineCount(), 14);
     }
 
     void speedsModeDrawsNoGreen() {
@@ -105,11 +121,14 @@ private slots:
         RecordingCanvas canvas;
         f.form->PaintBoxPaint(canvas);
         QVERIFY(canvas.Texts().empty());
-        QCOMPARE(refreshes, 1);
+        // Painting only draws; the half-step list is refreshed by the update cycle.
+        QCOMPARE(refreshes, 0);
         f.Click("NewFileBtn");
+        QCOMPARE(refreshes, 1);
         RecordingCanvas afterNew;
         f.form->PaintBoxPaint(afterNew);
         QVERIFY(afterNew.Texts().empty());
+        QCOMPARE(refreshes, 1);
     }
 
     void everyUpdateCycleRepaintsAtOnce() {
@@ -118,10 +137,13 @@ private slots:
         f.NewWorkedExample();
         int refreshes = 0;
         f.form->SetHalfStepListUpdater([&refreshes] { ++refreshes; });
+        const auto* counter = new PaintCounter(f.Find("PaintBox"));
         f.form->ScreenUpdate();
         QCOMPARE(refreshes, 1);
+        QCOMPARE(counter->paints, 1);
         QTest::mouseClick(f.Find<RadioGroup>("DispGroup")->Item(1), Qt::LeftButton);
         QCOMPARE(refreshes, 2);
+        QCOMPARE(counter->paints, 2);
     }
 
     void chartSurfaceShowsTheLabels() {

@@ -33,6 +33,7 @@ private slots:
         file.close();
 
         MainFormFixture f;
+        const HalfStepDlg& halfStep = f.AttachHalfStepWindow();
         QVERIFY(f.Show());
         f.dialogs.openAnswers.push_back(path);
         f.Click("OpenFileBtn");
@@ -51,7 +52,7 @@ private slots:
         f.Click("OpenFileBtn");
         f.form->ScreenUpdate();
         f.form->UpdateHalfStepList();
-        QVERIFY(f.form->HalfStepLines().size() <= 27);
+        QVERIFY(halfStep.LineCount() <= 27);
         QCOMPARE(f.dialogs.unexpected, 0);
 
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/canvas/painter_canvas.h"
 #include "app/dialogs/scripted_dialogs.h"
 #include "app/fields/entry_field.h"
+#include "app/halfstepwindow/half_step_dlg.h"
 #include "app/mainwindow/main_form.h"
 #include "app/settings/kept_settings.h"
 #include "design/file_system.h"
+#include "render/painter_canvas.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -58,6 +59,8 @@ struct MainFormFixture {
     ScriptedDialogs dialogs;
     FaultyFileSystem files;
     KeptSettings kept;
+    // Made before the window and gone after it, so the window's refresh never outlives it.
+    std::unique_ptr<HalfStepDlg> halfStep;
     std::unique_ptr<TMainForm> form;
 
     MainFormFixture() {
@@ -65,6 +68,16 @@ struct MainFormFixture {
         InstallFontSubstitutions();
         form = std::make_unique<TMainForm>(QStringLiteral("/start/"), kept,
                                            MainFormServices{dialogs, files});
+    }
+
+    // The half-step window beside the main window, as the program sets it up: hidden, with its
+    // list refreshed by the main window from the main window's chart tables.
+    HalfStepDlg& AttachHalfStepWindow() {
+        halfStep = std::make_unique<HalfStepDlg>(
+            kept, [this]() -> const GearSizeTable& { return form->Tables().gearSizes; },
+            TMainForm::DecimalSeparator(), nullptr, nullptr, nullptr);
+        form->SetHalfStepListUpdater([this] { halfStep->UpdateHalfStepList(); });
+        return *halfStep;
     }
 
     bool Show() {

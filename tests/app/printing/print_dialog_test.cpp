@@ -1,4 +1,3 @@
-#include "app/canvas/painter_canvas.h"
 #include "app/dialogs/qt_dialogs.h"
 #include "app/dialogs/scripted_dialogs.h"
 #include "app/mainwindow/main_form.h"
@@ -6,6 +5,7 @@
 #include "design/file_system.h"
 #include "help/recording_help_service.h"
 #include "pdf_words.h"
+#include "render/painter_canvas.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,4 +1,3 @@
-#include "app/canvas/painter_canvas.h"
 #include "app/dialogs/scripted_dialogs.h"
 #include "app/fields/entry_field.h"
 #include "app/halfstepwindow/half_step_dlg.h"
@@ -8,6 +7,7 @@
 #include "app/settings/settings_file.h"
 #include "help/recording_help_service.h"
 #include "main_form_fixture.h"
+#include "render/painter_canvas.h"
 
 #include "app/program/dentelo_program.h"
 
@@ -165,6 +165,23 @@ private slots:
         // The main window stays usable beside it, and the list follows the next edit.
         f.Enter("FW7Field", "0");
         QCOMPARE(dlg.LineCount(), 12);
+    }
+
+    void theHalfStepListFollowsTheUpdateCycleWithoutAPaint() {
+        ProgramFixture f;
+        f.Start();
+        f.NewDesign({"52", "42"}, {"13", "15", "17", "19", "21", "23", "26"});
+        const HalfStepDlg& dlg = f.program->HalfStep();
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.LineCount(), 14);
+        // From here on no paint reaches the chart; the hidden list still follows every cycle.
+        f.Find("PaintBox")->setUpdatesEnabled(false);
+        f.Enter("FW7Field", "0");
+        QCOMPARE(dlg.LineCount(), 12);
+        QCOMPARE(QString::fromStdString(dlg.LineText(0)),
+                 QStringLiteral("From 49.3\" (low) CR2, FW6"));
+        QTest::mouseClick(f.Find("NewFileBtn"), Qt::LeftButton);
+        QCOMPARE(dlg.LineCount(), 0);
     }
 
     void helpRequestsNameTheHelpFileAndTopic_data() {

@@ -1,6 +1,5 @@
 // How the windows look to a user: what stays reachable in a small main window, what a field
 // shows once it has lost the focus, and whether captions and titles are shown whole.
-#include "app/canvas/painter_canvas.h"
 #include "app/fields/entry_field.h"
 #include "app/halfstepwindow/half_step_dlg.h"
 #include "app/help/help_window.h"
@@ -10,6 +9,7 @@
 #include "chart/chart_painting.h"
 #include "help/recording_help_service.h"
 #include "main_form_fixture.h"
+#include "render/painter_canvas.h"
 
 #include <QGroupBox>
 #include <QImage>

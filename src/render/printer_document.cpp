@@ -1,8 +1,8 @@
 #include "printer_document.h"
 
-#include "app/canvas/painter_canvas.h"
 #include "design/user_error.h"
 #include "device_metrics_canvas.h"
+#include "painter_canvas.h"
 
 #include <QPrinter>
 

@@ -1,5 +1,5 @@
-#include "app/printing/printer_document.h"
 #include "print/sheet_composition.h"
+#include "render/printer_document.h"
 
 #include <QImage>
 #include <QMarginsF>
