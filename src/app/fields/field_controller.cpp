@@ -25,17 +25,9 @@ void FieldController::FocusChanged(QWidget* old, QWidget* now) {
     if (m_reporting || !FocusMovesToControl(now)) {
         return;
     }
-    auto* field = qobject_cast<EntryField*>(old);
-    if (field == nullptr || !m_fields.contains(field) || field->isReadOnly()) {
+    EntryField* field = Checked(old);
+    if (field == nullptr || !Commit(*field)) {
         return;
-    }
-    if (field->Edited()) {
-        const FieldCheck check = field->Check();
-        if (check.verdict != FieldVerdict::Accepted) {
-            Refuse(*field, QString::fromStdString(FieldVerdictText(check.verdict)));
-            return;
-        }
-        field->Accept(check.value);
     }
     QPointer<EntryField> left(field);
     QMetaObject::invokeMethod(
@@ -46,6 +38,31 @@ void FieldController::FocusChanged(QWidget* old, QWidget* now) {
             }
         },
         Qt::QueuedConnection);
+}
+
+bool FieldController::Commit(EntryField& field) {
+    if (!field.Edited()) {
+        return true;
+    }
+    const FieldCheck check = field.Check();
+    if (check.verdict != FieldVerdict::Accepted) {
+        Refuse(field, QString::fromStdString(FieldVerdictText(check.verdict)));
+        return false;
+    }
+    field.Accept(check.value);
+    return true;
+}
+
+EntryField* FieldController::FocusedField(const QWidget& window) const {
+    return Checked(window.focusWidget());
+}
+
+EntryField* FieldController::Checked(QWidget* widget) const {
+    auto* field = qobject_cast<EntryField*>(widget);
+    if (field == nullptr || !m_fields.contains(field) || field->isReadOnly()) {
+        return nullptr;
+    }
+    return field;
 }
 
 void FieldController::Refuse(EntryField& field, const QString& text) {

@@ -22,12 +22,21 @@ public:
 
     void AddField(EntryField* field);
 
+    // The check the focus leaving a field runs: an edited text the field accepts is kept in the
+    // field's own form; one it refuses is reported in a box while the field keeps the focus.
+    // False when the text was refused.
+    bool Commit(EntryField& field);
+    // The field of this controller that has the focus within `window`, if it may be edited.
+    EntryField* FocusedField(const QWidget& window) const;
+
 signals:
     void PostEdit(dentelo::EntryField* field);
 
 private:
     void FocusChanged(QWidget* old, QWidget* now);
     void Refuse(EntryField& field, const QString& text);
+    // The widget as one of this controller's fields that are checked, else null.
+    EntryField* Checked(QWidget* widget) const;
 
     DialogSeam& m_dialogs;
     QVector<QPointer<EntryField>> m_fields;

@@ -346,15 +346,14 @@ void HalfStepDlg::paintEvent(QPaintEvent*) {
 }
 
 void HalfStepDlg::closeEvent(QCloseEvent* event) {
-    // Accepted only once the settings are written: a failure keeps the window open.
-    event->ignore();
+    // A settings file that cannot be written is reported, and the window hides all the same:
+    // keeping it open would only ask the user to fail again.
     try {
         FormClose();
     } catch (const UserError& error) {
         if (m_reportError) {
             m_reportError(error);
         }
-        return;
     }
     event->accept();
 }

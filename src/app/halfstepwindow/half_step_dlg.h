@@ -33,8 +33,8 @@ public:
     using GearSizesSource = std::function<const GearSizeTable&()>;
 
     // `settings` are the kept settings of the run, read and changed in place. `saveSettings`
-    // writes the settings file and may throw UserError; a failure keeps the window open and is
-    // handed to `reportError`. `requestHelp` opens a help topic.
+    // writes the settings file and may throw UserError; a failure is handed to `reportError`,
+    // and the window hides all the same. `requestHelp` opens a help topic.
     HalfStepDlg(KeptSettings& settings, GearSizesSource gearSizes, std::string decimalSeparator,
                 std::function<void()> saveSettings, std::function<void(int topic)> requestHelp,
                 std::function<void(const UserError&)> reportError, QWidget* parent = nullptr);

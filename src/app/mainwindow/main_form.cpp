@@ -17,8 +17,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 
 namespace dentelo {
@@ -74,17 +76,40 @@ bool TMainForm::RunCommand(const std::function<void()>& command) {
 }
 
 void TMainForm::RunHook(const std::function<void()>& hook) {
-    RunCommand([&hook] {
+    RunMenuCommand([&hook] {
         if (hook) {
             hook();
         }
     });
 }
 
+void TMainForm::RunMenuCommand(const std::function<void()>& command) {
+    RunCommand([this, &command] {
+        if (CommitFocusedField()) {
+            command();
+        }
+    });
+}
+
+bool TMainForm::CommitFocusedField() {
+    // A speed button takes no focus and a menu gives it back before its command runs, so the
+    // field being edited still has it: it is checked as if the focus left it, and the update
+    // cycle that leaving it would raise runs now, so the command sees what the screen shows.
+    EntryField* field = m_fieldController->FocusedField(*this);
+    if (field == nullptr) {
+        return true;
+    }
+    if (!m_fieldController->Commit(*field)) {
+        return false;
+    }
+    ScreenUpdate();
+    return true;
+}
+
 void TMainForm::ConnectCommands() {
     const MainFormWidgets& w = m_widgets;
     auto command = [this](void (TMainForm::*handler)()) {
-        return [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); };
+        return [this, handler] { RunMenuCommand([this, handler] { (this->*handler)(); }); };
     };
     auto hook = [this](std::function<void()> MainFormHooks::*member) {
         return [this, member] { RunHook(m_hooks.*member); };
@@ -98,7 +123,9 @@ void TMainForm::ConnectCommands() {
     connect(w.fileSaveAsItem, &QAction::triggered, this, command(&TMainForm::FileSaveAs));
     connect(w.exitBtn, &QToolButton::clicked, this, command(&TMainForm::FileExit));
     connect(w.fileExitItem, &QAction::triggered, this, command(&TMainForm::FileExit));
-    connect(w.dispGroup, &RadioGroup::ItemClicked, this, command(&TMainForm::DispGroupClick));
+    // A click on the display options moves the focus, which has checked the fields already.
+    connect(w.dispGroup, &RadioGroup::ItemClicked, this,
+            [this] { RunCommand([this] { DispGroupClick(); }); });
 
     connect(w.printBtn, &QToolButton::clicked, this, hook(&MainFormHooks::filePrint));
     connect(w.filePrintItem, &QAction::triggered, this, hook(&MainFormHooks::filePrint));
@@ -137,9 +164,62 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 void TMainForm::showEvent(QShowEvent* event) {
     if (!m_shown && !event->spontaneous()) {
         m_shown = true;
+        FitOuterSize();
         CentreOnScreen();
     }
     QWidget::showEvent(event);
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FitLateFrame();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        FitLateFrame();
+    }
+}
+
+void TMainForm::FitLateFrame() {
+    // A window manager frames the window only after it is shown: it moves the window into its
+    // frame and activates it. The window then takes its outer size and its centred place again.
+    if (m_shown && m_frameFitPending && !FrameExtent().isNull() &&
+        windowState() == Qt::WindowNoState) {
+        FitOuterSize();
+        CentreOnScreen();
+    }
+}
+
+QSize TMainForm::FrameExtent() const {
+    // Before the window is shown a platform may give odd margins for a frame it has not drawn.
+    const QWindow* window = windowHandle();
+    if (!isVisible() || window == nullptr) {
+        return {0, 0};
+    }
+    const QMargins margins = window->frameMargins();
+    const QSize extent(margins.left() + margins.right(), margins.top() + margins.bottom());
+    return extent.width() >= 0 && extent.height() >= 0 ? extent : QSize(0, 0);
+}
+
+void TMainForm::SetOuterBounds(const QRect& outer) {
+    m_outerSize = outer.size();
+    m_frameFitPending = true;
+    move(outer.topLeft());
+    FitOuterSize();
+}
+
+void TMainForm::FitOuterSize() {
+    if (!m_outerSize.isValid()) {
+        return;
+    }
+    const QSize frame = FrameExtent();
+    // Until the platform knows the frame it counts as none, and the fit is made again later.
+    if (!frame.isNull()) {
+        m_frameFitPending = false;
+    }
+    resize(m_outerSize - frame);
 }
 
 void TMainForm::CentreOnScreen() {
@@ -148,20 +228,19 @@ void TMainForm::CentreOnScreen() {
         return;
     }
     const QRect area = where->geometry();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = m_outerSize.isValid() ? m_outerSize : frameGeometry().size();
     move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
          area.top() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!RunCommand([this] {
-            if (m_hooks.formClose) {
-                m_hooks.formClose();
-            }
-        })) {
-        event->ignore();
-        return;
-    }
+    // A settings file that cannot be written is reported, but it never keeps the program from
+    // ending: a window that will not close can only be killed.
+    RunCommand([this] {
+        if (m_hooks.formClose) {
+            m_hooks.formClose();
+        }
+    });
     event->accept();
     emit FormClosed();
 }

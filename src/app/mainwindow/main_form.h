@@ -36,7 +36,8 @@ struct MainFormHooks {
     std::function<void()> helpSearch;
     std::function<void()> helpHowToUse;
     std::function<void()> helpAbout;
-    // Closing the window (Exit or the close box); an error it throws keeps the window open.
+    // Closing the window (Exit or the close box); an error it throws is shown, and the window
+    // closes all the same.
     std::function<void()> formClose;
 };
 
@@ -99,6 +100,10 @@ public:
     static std::string DecimalSeparator();
     // The window size that gives the client area of the design size below the menu bar.
     QSize DesignSize() const;
+    // Gives the window an outer rectangle, frame and title bar included. The platform sizes a
+    // window without its frame and may draw the frame only once the window is shown, so the
+    // outer size is kept and the window sized to it again as soon as the frame is known.
+    void SetOuterBounds(const QRect& outer);
 
 signals:
     // The window has closed; the program ends.
@@ -108,9 +113,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ConnectCommands();
+    // Runs a command of the menu or the speed bar on the design the screen shows: the field
+    // that has the focus is committed first, and a value it refuses stops the command.
+    void RunMenuCommand(const std::function<void()>& command);
+    bool CommitFocusedField();
+    void FitOuterSize();
+    void FitLateFrame();
+    // The frame's width and height around the window, once the platform knows them.
+    QSize FrameExtent() const;
     void ConnectUpdateTriggers();
     void RunHook(const std::function<void()>& hook);
     void ShowControlPanel();
@@ -132,6 +147,8 @@ private:
     QString m_openDialogName;
     QString m_saveDialogName;
     bool m_shown = false;
+    QSize m_outerSize;
+    bool m_frameFitPending = false;
 
     MainFormWidgets m_widgets;
     FormTransfer m_transfer{m_widgets};

@@ -56,11 +56,16 @@ void TMainForm::FileOpen() {
     if (!OpenDesignFile(m_services.fileSystem, FilePath(*chosen), handle)) {
         return;
     }
-    InitFileTransfer(m_design.record, m_tables);
+    // The file is read beside the open design, which a failed read leaves whole: its record,
+    // its chart and half-step list and the commands that follow them.
+    DesignRecord read;
+    ResetDesignRecord(read);
     {
         DrawingSuspended suspended(*this);
-        ReadDesignFile(m_services.fileSystem, handle, m_design.record);
+        ReadDesignFile(m_services.fileSystem, handle, read);
     }
+    InitFileTransfer(m_design.record, m_tables);
+    m_design.record = read;
     RecordToBuffer(m_design, m_kept.hsOnTop);
     m_transfer.BufferToForm(m_design);
     SetDesignFileName(*chosen);

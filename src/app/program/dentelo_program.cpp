@@ -30,9 +30,7 @@ DenteloProgram::DenteloProgram(const QString& startDirectory, ProgramServices se
     TMainForm& form = *m_mainForm;
     const std::string startDir = m_startDirectory.toStdString();
     m_kept = LoadSettings(services.fileSystem, startDir, kDesignedMainBounds);
-    const WindowBounds bounds = ApplyMainWindowBounds(m_kept);
-    form.move(bounds.left, bounds.top);
-    form.resize(WindowSizeOfBounds(bounds, form.DesignSize()));
+    form.SetOuterBounds(OuterRectOfBounds(ApplyMainWindowBounds(m_kept)));
     m_helpFilePath = m_startDirectory + QStringLiteral("DENTELO.HLP");
 
     m_halfStep = std::make_unique<HalfStepDlg>(
@@ -89,9 +87,15 @@ void DenteloProgram::SaveSettings() {
 }
 
 void DenteloProgram::FormClose() {
-    const TMainForm& form = *m_mainForm;
-    KeepMainWindowBounds(m_kept, BoundsOfWindow(form.pos(), form.size(), form.DesignSize()));
-    SaveSettings();
+    KeepMainWindowBounds(m_kept, BoundsOfOuterRect(m_mainForm->frameGeometry()));
+    // The window closes even when the settings cannot be written, and the half-step window
+    // goes with it.
+    try {
+        SaveSettings();
+    } catch (...) {
+        m_halfStep->hide();
+        throw;
+    }
     m_halfStep->hide();
 }
 

@@ -2,15 +2,15 @@
 
 namespace dentelo {
 
-QSize WindowSizeOfBounds(const WindowBounds& bounds, QSize designWindowSize) {
-    return {designWindowSize.width() + bounds.width - kDesignOuterSize.width(),
-            designWindowSize.height() + bounds.height - kDesignOuterSize.height()};
+QRect OuterRectOfBounds(const WindowBounds& bounds) {
+    if (bounds.width <= 0 || bounds.height <= 0) {
+        return {QPoint(bounds.left, bounds.top), kDesignOuterSize};
+    }
+    return {bounds.left, bounds.top, bounds.width, bounds.height};
 }
 
-WindowBounds BoundsOfWindow(QPoint position, QSize windowSize, QSize designWindowSize) {
-    return {position.x(), position.y(),
-            windowSize.width() - designWindowSize.width() + kDesignOuterSize.width(),
-            windowSize.height() - designWindowSize.height() + kDesignOuterSize.height()};
+WindowBounds BoundsOfOuterRect(const QRect& outer) {
+    return {outer.left(), outer.top(), outer.width(), outer.height()};
 }
 
 } // namespace dentelo

@@ -2,22 +2,21 @@
 
 #include "app/settings/window_bounds.h"
 
-#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace dentelo {
 
-// The settings keep the main window's outer size, frame, title bar and menu bar included; at
-// the design size that is 600 x 439 around a client area of 592 x 393. Qt sizes the window
-// without its frame, so the sizes are converted through that designed frame, which keeps a
-// round trip exact whatever frame the desktop draws.
+// The main window's outer size at its design: frame, title bar and menu bar included.
 inline constexpr QSize kDesignOuterSize{600, 439};
 
-// The window size (as Qt sizes it) for the settings' outer bounds, given the window size that
-// gives the design size.
-QSize WindowSizeOfBounds(const WindowBounds& bounds, QSize designWindowSize);
+// The outer rectangle the main window takes from the kept bounds. A size without area (a
+// damaged or hand-edited settings file) would give a window nobody can see or reach, so it
+// gives the design size instead.
+QRect OuterRectOfBounds(const WindowBounds& bounds);
 
-// The outer bounds the settings keep for a window at `position` with `windowSize`.
-WindowBounds BoundsOfWindow(QPoint position, QSize windowSize, QSize designWindowSize);
+// The bounds the settings keep for a window whose outer rectangle (its frame geometry) is
+// `outer`.
+WindowBounds BoundsOfOuterRect(const QRect& outer);
 
 } // namespace dentelo

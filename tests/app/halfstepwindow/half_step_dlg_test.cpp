@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -33,7 +34,8 @@ private slots:
     void keptStayOnTopMakesTheWindowStayOnTopFromItsCreation();
     void clearingAllIncludeBoxesEmptiesTheListAndOneRefillsIt();
     void closingWritesTheSettingsFileAtOnce();
-    void aFailedWriteKeepsTheWindowOpenAndIsReported();
+    void aFailedWriteIsReportedAndTheWindowHides_data();
+    void aFailedWriteIsReportedAndTheWindowHides();
     void stayOnTopSwitchKeepsPlaceAndVisibility();
     void theWindowReturnsWhereItWasMoved();
     void aKeptSizeGivesThatOuterSizeWithControlsInPlace();
@@ -54,6 +56,7 @@ private:
     bool m_failSave = false;
     std::vector<int> m_topics;
     std::vector<std::string> m_errors;
+    std::vector<bool> m_visibleWhenReported;
     std::unique_ptr<HalfStepDlg> m_dlg;
     std::unique_ptr<QWidget> m_mainWindow;
 };
@@ -87,7 +90,10 @@ void HalfStepDlgTest::MakeWindow() {
             SaveSettings(AddBackslash(m_startDir.path().toStdString()), m_settings);
         },
         [this](int topic) { m_topics.push_back(topic); },
-        [this](const UserError& error) { m_errors.push_back(error.what()); });
+        [this](const UserError& error) {
+            m_errors.push_back(error.what());
+            m_visibleWhenReported.push_back(m_dlg->isVisible());
+        });
 }
 
 void HalfStepDlgTest::ShowActive() {
@@ -102,6 +108,7 @@ void HalfStepDlgTest::init() {
     m_failSave = false;
     m_topics.clear();
     m_errors.clear();
+    m_visibleWhenReported.clear();
     m_mainWindow = std::make_unique<QWidget>();
     m_mainWindow->setWindowTitle("Dentelo");
     m_mainWindow->setGeometry(400, 300, 592, 393);
@@ -296,15 +303,34 @@ void HalfStepDlgTest::closingWritesTheSettingsFileAtOnce() {
     QVERIFY(Box("OnTopCheckBox")->isChecked());
 }
 
-void HalfStepDlgTest::aFailedWriteKeepsTheWindowOpenAndIsReported() {
+void HalfStepDlgTest::aFailedWriteIsReportedAndTheWindowHides_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Close button") << false;
+    QTest::newRow("close box") << true;
+}
+
+void HalfStepDlgTest::aFailedWriteIsReportedAndTheWindowHides() {
+    QFETCH(bool, closeBox);
     ShowActive();
     m_failSave = true;
-    QTest::mouseClick(m_dlg->findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
-    QVERIFY(m_dlg->isVisible());
+    if (closeBox) {
+        // What the window system does when the user clicks the close box.
+        QVERIFY(m_dlg->windowHandle()->close());
+    } else {
+        QTest::mouseClick(m_dlg->findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
+    }
     QCOMPARE(m_errors, std::vector<std::string>{"Unable to write to /read-only/DENTELO.INI"});
+    // The error is shown while the window is still there; then it goes.
+    QCOMPARE(m_visibleWhenReported, std::vector<bool>{true});
+    QVERIFY(!m_dlg->isVisible());
+    // It comes back as it was, and closes as usual once the file can be written.
     m_failSave = false;
+    ShowActive();
+    QCOMPARE(List()->count(), 14);
     QTest::mouseClick(m_dlg->findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
     QVERIFY(!m_dlg->isVisible());
+    QCOMPARE(m_saves, 1);
+    QCOMPARE(m_errors.size(), std::size_t{1});
 }
 
 void HalfStepDlgTest::stayOnTopSwitchKeepsPlaceAndVisibility() {

@@ -4,8 +4,11 @@
 #include "design/user_error.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QWindow>
 
 using namespace dentelo;
 
@@ -19,10 +22,46 @@ bool ShownRed(const EntryField* field) {
     return field->palette().color(QPalette::Base) == QColor(255, 0, 0);
 }
 
+// Opens the menu that holds an item with the mouse and clicks the item, as a user does.
+void ChooseMenuItem(const MainFormFixture& f, const QString& itemName) {
+    auto* bar = f.Find<QMenuBar>("MainMenu");
+    QAction* item = f.form->findChild<QAction*>(itemName);
+    QVERIFY(bar != nullptr && item != nullptr);
+    QMenu* menu = nullptr;
+    for (QObject* holder : item->associatedObjects()) {
+        menu = menu != nullptr ? menu : qobject_cast<QMenu*>(holder);
+    }
+    QVERIFY(menu != nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// How a row's command is given: a speed button, a menu item chosen with the mouse, or a key.
+enum class Way { Button, Menu, CtrlX };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Way)
 
 class MainFormFieldsTest : public QObject {
     Q_OBJECT
+
+    static void Give(const MainFormFixture& f, Way way, const QString& control) {
+        switch (way) {
+        case Way::Button:
+            QTest::mouseClick(f.form->findChild<QWidget*>(control), Qt::LeftButton);
+            break;
+        case Way::Menu:
+            ChooseMenuItem(f, control);
+            break;
+        case Way::CtrlX:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
 
 private slots:
     void newShowsTheDefaultsAndThePanel() {
@@ -96,8 +135,6 @@ private slots:
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("52"));
-        // A speed button takes no focus, so it commits nothing either.
-        f.Click("PrintBtn");
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), field);
         QCOMPARE(f.form->Design().record.Ring(1), 0);
@@ -213,6 +250,109 @@ private slots:
         QCOMPARE(f.form->Tables().cells[0][0].y, 10);
     }
 
+    void commandsWaitForTheFocusedFieldToBeCommitted_data() {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("control");
+        // What the command does once it runs: a hook of that name, a dialog, a new design.
+        QTest::addColumn<QString>("effect");
+        struct Row {
+            const char* name;
+            Way way;
+            const char* control;
+            const char* effect;
+        };
+        const Row rows[] = {
+            {"New button", Way::Button, "NewFileBtn", "new design"},
+            {"Open button", Way::Button, "OpenFileBtn", "open dialog"},
+            {"Save button", Way::Button, "SaveFileBtn", "save dialog"},
+            {"Print button", Way::Button, "PrintBtn", "print"},
+            {"Half-Step button", Way::Button, "HalfStepBtn", "half-step"},
+            {"Exit button", Way::Button, "ExitBtn", "close"},
+            {"File > Open", Way::Menu, "FileOpenItem", "open dialog"},
+            {"File > Save", Way::Menu, "FileSaveItem", "save dialog"},
+            {"File > Save As", Way::Menu, "FileSaveAsItem", "save dialog"},
+            {"File > Print Setup", Way::Menu, "FilePrintSetupItem", "print setup"},
+            {"File > Exit", Way::Menu, "FileExitItem", "close"},
+            {"Half-step > Show", Way::Menu, "HalfStepShowItem", "half-step"},
+            {"Help > Contents", Way::Menu, "Contents1", "contents"},
+            {"Help > About", Way::Menu, "About1", "about"},
+            {"Ctrl+X", Way::CtrlX, "", "close"},
+        };
+        for (const Row& row : rows) {
+            QTest::newRow(row.name)
+                << row.way << QString::fromLatin1(row.control) << QString::fromLatin1(row.effect);
+        }
+    }
+    void commandsWaitForTheFocusedFieldToBeCommitted() {
+        QFETCH(Way, way);
+        QFETCH(QString, control);
+        QFETCH(QString, effect);
+        MainFormFixture f;
+        // What each command saw of the design when it began: the wheel diameter in the record.
+        QStringList ran;
+        auto seen = [&f, &ran](const char* name) {
+            return [&f, &ran, name] {
+                ran << QStringLiteral("%1 %2").arg(
+                    name, QString::fromStdString(f.form->Design().record.WheelDia().Hex()));
+            };
+        };
+        MainFormHooks hooks;
+        hooks.filePrint = seen("print");
+        hooks.filePrintSetup = seen("print setup");
+        hooks.halfStepShow = seen("half-step");
+        hooks.helpContents = seen("contents");
+        hooks.helpAbout = seen("about");
+        hooks.formClose = seen("close");
+        f.form->SetHooks(hooks);
+        QVERIFY(f.Show());
+        f.NewWorkedExample();
+        f.dialogs.openAnswers.push_back(std::nullopt);
+        f.dialogs.saveAnswers.push_back(std::nullopt);
+        EntryField* wheel = f.Field("WheelDiaField");
+        wheel->setFocus(Qt::MouseFocusReason);
+        wheel->selectAll();
+        QTest::keyClicks(wheel, QStringLiteral("99.9"));
+
+        Give(f, way, control);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Error"));
+        QCOMPARE(f.dialogs.errors[0].text, QStringLiteral("Value is not within required range"));
+        QCOMPARE(f.dialogs.errors[0].focusedObject, QStringLiteral("WheelDiaField"));
+        QCOMPARE(QApplication::focusWidget(), wheel);
+        QVERIFY(ShownRed(wheel));
+        QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("99.9"));
+        // The command did not run: no hook, no dialog, no new design, the window still open.
+        QCOMPARE(ran, QStringList());
+        QVERIFY(f.dialogs.openRequests.empty());
+        QVERIFY(f.dialogs.saveRequests.empty());
+        QCOMPARE(f.Text("CR1Field"), QStringLiteral("52"));
+        QVERIFY(f.form->isVisible());
+        QCOMPARE(f.form->Design().record.WheelDia().Hex(), Real48::FromInt(27).Hex());
+
+        wheel->selectAll();
+        QTest::keyClicks(wheel, QStringLiteral("28"));
+        Give(f, way, control);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
+        const QString wheel28 = QString::fromStdString(Real48::FromInt(28).Hex());
+        const bool hook =
+            effect != "new design" && effect != "open dialog" && effect != "save dialog";
+        // A hook saw what the field shows, in the record.
+        QCOMPARE(ran, hook ? QStringList{effect + u' ' + wheel28} : QStringList());
+        QCOMPARE(f.dialogs.openRequests.size(), std::size_t{effect == "open dialog"});
+        QCOMPARE(f.dialogs.saveRequests.size(), std::size_t{effect == "save dialog"});
+        QCOMPARE(f.form->isVisible(), effect != "close");
+        if (effect == "new design") {
+            QCOMPARE(f.Text("CR1Field"), QStringLiteral("0"));
+            QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("27.0"));
+        } else {
+            QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("28.0"));
+            QCOMPARE(f.form->Design().record.WheelDia().Hex(), wheel28.toStdString());
+        }
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
     void ctrlXIsExit() {
         MainFormFixture f;
         int closes = 0;
@@ -229,16 +369,32 @@ private slots:
         QVERIFY(!f.form->isVisible());
     }
 
-    void failedCloseKeepsTheWindowOpen() {
+    void aFailedCloseIsShownAndTheWindowClosesAllTheSame_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Exit button") << false;
+        QTest::newRow("close box") << true;
+    }
+    void aFailedCloseIsShownAndTheWindowClosesAllTheSame() {
+        QFETCH(bool, closeBox);
         MainFormFixture f;
         MainFormHooks hooks;
-        hooks.formClose = [] { throw UserError("Unable to write to /start/DENTELO.INI"); };
+        bool visibleWhileFailing = false;
+        hooks.formClose = [&f, &visibleWhileFailing] {
+            visibleWhileFailing = f.form->isVisible();
+            throw UserError("Unable to write to /start/DENTELO.INI");
+        };
         f.form->SetHooks(hooks);
         QSignalSpy closed(f.form.get(), &TMainForm::FormClosed);
         QVERIFY(f.Show());
-        f.Click("ExitBtn");
-        QVERIFY(f.form->isVisible());
-        QCOMPARE(closed.count(), 0);
+        if (closeBox) {
+            // What the window system does when the user clicks the close box.
+            QVERIFY(f.form->windowHandle()->close());
+        } else {
+            f.Click("ExitBtn");
+        }
+        QVERIFY(visibleWhileFailing);
+        QVERIFY(!f.form->isVisible());
+        QCOMPARE(closed.count(), 1);
         QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
         QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Dentelo"));
         QCOMPARE(f.dialogs.errors[0].text,

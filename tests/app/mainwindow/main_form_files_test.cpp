@@ -6,7 +6,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 
 using namespace dentelo;
@@ -50,6 +53,57 @@ QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& b
 QByteArray Read(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+DesignRecord RecordOf(const QByteArray& bytes) {
+    DesignRecord record;
+    std::copy_n(bytes.constData(), std::min<qsizetype>(bytes.size(), DesignRecord::kSize),
+                reinterpret_cast<char*>(record.Bytes().data()));
+    return record;
+}
+
+// What the window holds and shows of the open design, line by line: the record, the chart
+// tables, the half-step list, the command states, the caption and the fields.
+QStringList DesignImage(MainFormFixture& f) {
+    QStringList image;
+    TMainForm& form = *f.form;
+    image << QStringLiteral("record %1").arg(RecordBytes(form.Design().record).toHex(' '));
+    const ChartTables& tables = form.Tables();
+    image << QString::fromStdString(tables.firstHeading + " | " + tables.secondHeading);
+    for (std::size_t i = 0; i < tables.cells.size(); ++i) {
+        for (std::size_t j = 0; j < tables.cells[i].size(); ++j) {
+            const ChartCell& cell = tables.cells[i][j];
+            image << QStringLiteral("cell %1 %2: %3,%4 %5 %6 %7")
+                         .arg(i)
+                         .arg(j)
+                         .arg(cell.x)
+                         .arg(cell.y)
+                         .arg(QString::fromStdString(cell.label),
+                              QString::fromStdString(cell.ratio),
+                              QString::fromStdString(tables.gearSizes[i][j].Hex()));
+        }
+    }
+    const auto* list = f.halfStep->findChild<QListWidget*>(QStringLiteral("DispListBox"));
+    for (int row = 0; row < list->count(); ++row) {
+        image << QStringLiteral("half-step ") + list->item(row)->text();
+    }
+    for (const char* name : {"HalfStepShowItem", "FileSaveItem", "FilePrintItem"}) {
+        image << QStringLiteral("%1 %2")
+                     .arg(QLatin1String(name))
+                     .arg(form.findChild<QAction*>(QLatin1String(name))->isEnabled());
+    }
+    for (const char* name : {"HalfStepBtn", "SaveFileBtn", "PrintBtn", "ControlPanel"}) {
+        const QWidget* widget = f.Find(name);
+        image << QStringLiteral("%1 %2 %3")
+                     .arg(QLatin1String(name))
+                     .arg(widget->isEnabled())
+                     .arg(widget->isVisible());
+    }
+    image << QStringLiteral("caption ") + form.windowTitle();
+    for (const EntryField* field : form.findChildren<EntryField*>()) {
+        image << field->objectName() + QStringLiteral(" ") + field->text();
+    }
+    return image;
 }
 
 } // namespace
@@ -198,6 +252,67 @@ private slots:
         QCOMPARE(f.Text("FW7Field"), fw7);
         QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("27.0"));
         QCOMPARE(f.Text("LoCadeField"), QStringLiteral("60"));
+    }
+
+    void aFailedOpenLeavesTheWholeDesign_data() {
+        QTest::addColumn<bool>("design");
+        QTest::newRow("worked example open") << true;
+        QTest::newRow("before any design") << false;
+    }
+    void aFailedOpenLeavesTheWholeDesign() {
+        QFETCH(bool, design);
+        QTemporaryDir dir;
+        const QByteArray other = RecordBytes(Record("Touring", {48, 36, 26}, {12, 14}));
+        const QString path =
+            Write(dir, QStringLiteral("torn.dgn"), other + RecordBytes(WorkedExample()).left(39));
+        QCOMPARE(QFileInfo(path).size(), 100);
+        MainFormFixture f;
+        const HalfStepDlg& halfStep = f.AttachHalfStepWindow();
+        QVERIFY(f.Show());
+        if (design) {
+            f.NewWorkedExample();
+            QVERIFY(f.Find("HalfStepBtn")->isEnabled());
+            QCOMPARE(halfStep.findChild<QListWidget*>(QStringLiteral("DispListBox"))->count(), 14);
+        }
+        const QStringList before = DesignImage(f);
+
+        f.dialogs.openAnswers.push_back(path);
+        f.Click("OpenFileBtn");
+        QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.errors[0].text, QStringLiteral("Read beyond end of file."));
+        QCOMPARE(DesignImage(f), before);
+        // The next painting, which recomputes the half-step list, still shows the same design.
+        f.Find("PaintBox")->repaint();
+        QCOMPARE(DesignImage(f), before);
+    }
+
+    void theSavedFileHoldsWhatTheFocusedFieldShows() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("wheel.dgn"));
+        MainFormFixture f;
+        QVERIFY(f.Show());
+        f.Click("NewFileBtn");
+        f.dialogs.saveAnswers.push_back(path);
+        EntryField* wheel = f.Field("WheelDiaField");
+        wheel->setFocus(Qt::MouseFocusReason);
+        wheel->selectAll();
+        QTest::keyClicks(wheel, QStringLiteral("99.9"));
+        f.Click("SaveFileBtn");
+        QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Error"));
+        QVERIFY(f.dialogs.saveRequests.empty());
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(QApplication::focusWidget(), wheel);
+
+        wheel->selectAll();
+        QTest::keyClicks(wheel, QStringLiteral("28"));
+        f.Click("SaveFileBtn");
+        QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
+        QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("28.0"));
+        const QByteArray saved = Read(path);
+        QCOMPARE(saved.size(), 61);
+        QCOMPARE(RecordOf(saved).WheelDia().Hex(), Real48::FromInt(28).Hex());
+        QCOMPARE(QApplication::focusWidget(), wheel);
     }
 
     void openBeforeAnyDesignShowsThePanel() {

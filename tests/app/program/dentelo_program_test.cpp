@@ -12,10 +12,18 @@
 #include "app/program/dentelo_program.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+#include <cerrno>
 #include <memory>
 #include <new>
 #include <sys/stat.h>
@@ -34,7 +42,12 @@ struct ProgramFixture {
     testing::RecordingHelpService help;
     std::unique_ptr<DenteloProgram> program;
 
-    QString StartDirectory() const { return dir.path() + QStringLiteral("/"); }
+    // Another start directory than the fresh one, when set.
+    QString startDirectory;
+
+    QString StartDirectory() const {
+        return startDirectory.isEmpty() ? dir.path() + QStringLiteral("/") : startDirectory;
+    }
     QString SettingsPath() const { return StartDirectory() + QStringLiteral("DENTELO.INI"); }
 
     void WriteSettings(const QByteArray& text) const {
@@ -83,10 +96,45 @@ struct ProgramFixture {
     }
 };
 
+// Runs one test function of this program again as the user nobody, for a test that needs the
+// file permissions to hold, which they never do for root.
+void RunAsNobody(const char* function) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                 QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                 QString::fromLatin1(function)});
+    if (!child.waitForStarted(-1)) {
+        QSKIP("Running as root, and setpriv cannot be started to drop the privileges.");
+    }
+    QVERIFY(child.waitForFinished(-1));
+    const QByteArray output = child.readAll();
+    if (output.startsWith("setpriv:")) {
+        QSKIP(qPrintable(QStringLiteral("Running as root, and the privileges cannot be dropped: ") +
+                         QString::fromLocal8Bit(output.trimmed())));
+    }
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             output.constData());
+}
+
 } // namespace
 
 class DenteloProgramTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() {
+        // The offscreen platform gets a 1280 x 1024 screen, on which the window bounds are
+        // checked, and frames its windows.
+        if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" DENTELO_TEST_SCREEN_CONFIG);
+        }
+    }
 
 private slots:
     void initTestCase() {
@@ -97,7 +145,7 @@ private slots:
     void startsWithTheDefaultsWithoutASettingsFile() {
         ProgramFixture f;
         f.Start();
-        QCOMPARE(f.Form().size(), f.Form().DesignSize());
+        QCOMPARE(f.Form().frameGeometry().size(), QSize(600, 439));
         const KeptSettings& kept = f.program->Kept();
         QCOMPARE(kept.hsLeft, 10);
         QCOMPARE(kept.hsWidth, 372);
@@ -113,7 +161,7 @@ private slots:
         f.WriteSettings("[Configuration]\nMainWidth=700\nMainHeight=0x1F4\nHSOnTop=2\n"
                         "HSFW1Checked=0\nHSFW3Checked=1\n");
         f.Start();
-        QCOMPARE(f.Form().size(), f.Form().DesignSize() + QSize(100, 61));
+        QCOMPARE(f.Form().frameGeometry().size(), QSize(700, 500));
         // Settings are loaded before the half-step window is made, so it stays on top from
         // its creation and its boxes show the kept include values.
         QVERIFY(f.program->HalfStep().StaysOnTop());
@@ -125,29 +173,161 @@ private slots:
         ProgramFixture f;
         f.WriteSettings("; kept\n[Other]\nKey=1\n");
         f.Start();
-        f.Form().resize(f.Form().DesignSize() + QSize(40, 20));
+        f.Form().resize(f.Form().size() + QSize(40, 20));
+        f.Form().move(30, 40);
         QTest::keyClick(&f.Form(), Qt::Key_X, Qt::ControlModifier);
         QCoreApplication::processEvents();
         QVERIFY(!f.Form().isVisible());
         const KeptSettings saved =
             SettingsFromText(f.ReadSettings().toStdString(), WindowBounds{1, 2, 3, 4});
+        QCOMPARE(saved.mainLeft, 30);
+        QCOMPARE(saved.mainTop, 40);
         QCOMPARE(saved.mainWidth, 640);
         QCOMPARE(saved.mainHeight, 459);
         QVERIFY(f.ReadSettings().startsWith("; kept\n[Other]\nKey=1\n"));
     }
 
-    void aFailedSettingsWriteKeepsTheMainWindowOpen() {
+    void theWindowKeepsOneOuterRectangle_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QRect>("outer");
+        // On the 1280 x 1024 screen of these tests; the window is centred at its first showing.
+        QTest::newRow("700 x 500") << QByteArray("MainLeft=5\nMainTop=6\nMainWidth=700\n"
+                                                 "MainHeight=500\n")
+                                   << QRect(290, 262, 700, 500);
+        QTest::newRow("no settings file") << QByteArray() << QRect(340, 292, 600, 439);
+        QTest::newRow("0 x 0 gives the design size")
+            << QByteArray("MainWidth=0\nMainHeight=0\n") << QRect(340, 292, 600, 439);
+        QTest::newRow("negative gives the design size")
+            << QByteArray("MainWidth=-700\nMainHeight=-1\n") << QRect(340, 292, 600, 439);
+        QTest::newRow("no height gives the design size")
+            << QByteArray("MainWidth=700\nMainHeight=0\n") << QRect(340, 292, 600, 439);
+        QTest::newRow("larger than the screen keeps to its top left")
+            << QByteArray("MainWidth=1400\nMainHeight=1100\n") << QRect(0, 0, 1400, 1100);
+    }
+    void theWindowKeepsOneOuterRectangle() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QRect, outer);
         ProgramFixture f;
+        if (!settings.isEmpty()) {
+            f.WriteSettings("[Configuration]\n" + settings);
+        }
         f.Start();
-        f.files.renameError = EACCES;
+        TMainForm& form = f.Form();
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            QCOMPARE(form.screen()->geometry(), QRect(0, 0, 1280, 1024));
+            // The offscreen platform draws a frame, so the outer rectangle and the window's own
+            // geometry differ and the test tells them apart.
+            QVERIFY(form.frameGeometry() != form.geometry());
+        }
+        QTRY_COMPARE(form.frameGeometry(), outer);
         QTest::mouseClick(f.Find("ExitBtn"), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QVERIFY(f.Form().isVisible());
+        QVERIFY(f.dialogs.errors.empty());
+        const KeptSettings saved =
+            SettingsFromText(f.ReadSettings().toStdString(), WindowBounds{1, 2, 3, 4});
+        QCOMPARE(QRect(saved.mainLeft, saved.mainTop, saved.mainWidth, saved.mainHeight), outer);
+
+        // The next start takes the same rectangle again.
+        f.program.reset();
+        f.Start();
+        QTRY_COMPARE(f.Form().frameGeometry(), outer);
+    }
+
+    void aFailedSettingsWriteIsShownAndTheProgramEndsAllTheSame_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("closeBox");
+        for (const char* failure : {"rename refused", "disk full", "settings path is a folder"}) {
+            QTest::addRow("%s, Exit", failure) << failure << false;
+            QTest::addRow("%s, close box", failure) << failure << true;
+        }
+    }
+    void aFailedSettingsWriteIsShownAndTheProgramEndsAllTheSame() {
+        QFETCH(QString, failure);
+        QFETCH(bool, closeBox);
+        ProgramFixture f;
+        const QByteArray kept = "[Configuration]\nMainWidth=700\nMainHeight=500\n";
+        if (failure == QLatin1String("settings path is a folder")) {
+            QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("DENTELO.INI")));
+        } else {
+            f.WriteSettings(kept);
+        }
+        f.Start();
+        f.NewDesign({"52", "42"}, {"13", "15"});
+        QTest::mouseClick(f.Find("HalfStepBtn"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.program->HalfStep()));
+        f.Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.Form()));
+        f.files.renameError = failure == QLatin1String("rename refused") ? EACCES : 0;
+        f.files.writeError = failure == QLatin1String("disk full") ? ENOSPC : 0;
+        QSignalSpy ended(&f.Form(), &TMainForm::FormClosed);
+
+        if (closeBox) {
+            // What the window system does when the user clicks the close box.
+            QVERIFY(f.Form().windowHandle()->close());
+        } else {
+            QTest::mouseClick(f.Find("ExitBtn"), Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
         QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
         QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Dentelo"));
         QCOMPARE(f.dialogs.errors[0].text,
                  QStringLiteral("Unable to write to ") + f.SettingsPath() + ".");
-        QVERIFY(!QFile::exists(f.SettingsPath()));
+        QVERIFY(!f.Form().isVisible());
+        QVERIFY(!f.program->HalfStep().isVisible());
+        QCOMPARE(ended.count(), 1);
+        // The settings file is as it was, and nothing was left beside it.
+        const QStringList files = QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden);
+        if (failure == QLatin1String("settings path is a folder")) {
+            QVERIFY(QFileInfo(f.SettingsPath()).isDir());
+            QCOMPARE(files, QStringList());
+        } else {
+            QCOMPARE(f.ReadSettings(), kept);
+            QCOMPARE(files, QStringList{"DENTELO.INI"});
+        }
+    }
+
+    void aFailedSettingsWriteOnClosingTheHalfStepWindowIsShownAndItHides() {
+        ProgramFixture f;
+        f.WriteSettings("[Configuration]\nHSLeft=40\n");
+        f.Start();
+        f.NewDesign({"52", "42"}, {"13", "15"});
+        QTest::mouseClick(f.Find("HalfStepBtn"), Qt::LeftButton);
+        HalfStepDlg& dlg = f.program->HalfStep();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        f.files.renameError = EACCES;
+        QTest::mouseClick(dlg.findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
+        QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Dentelo"));
+        QCOMPARE(f.dialogs.errors[0].text,
+                 QStringLiteral("Unable to write to ") + f.SettingsPath() + ".");
+        QVERIFY(!dlg.isVisible());
+        QVERIFY(f.Form().isVisible());
+        QCOMPARE(f.ReadSettings(), QByteArray("[Configuration]\nHSLeft=40\n"));
+    }
+
+    void aReadOnlyStartDirectoryEndsTheProgramAfterTheError() {
+        if (geteuid() == 0) {
+            // Root writes anywhere, so the test runs again as a user the folder refuses.
+            RunAsNobody("aReadOnlyStartDirectoryEndsTheProgramAfterTheError");
+            return;
+        }
+        QTemporaryDir dir(QStringLiteral("/tmp/dentelo-read-only-XXXXXX"));
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        ProgramFixture f;
+        f.startDirectory = dir.path() + QStringLiteral("/");
+        f.Start();
+        QSignalSpy ended(&f.Form(), &TMainForm::FormClosed);
+        QTest::mouseClick(f.Find("ExitBtn"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.errors[0].text,
+                 QStringLiteral("Unable to write to ") + dir.path() + "/DENTELO.INI.");
+        QVERIFY(!f.Form().isVisible());
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
     void theHalfStepCommandShowsTheListOfTheDesign() {
@@ -285,7 +465,7 @@ private slots:
             ~AlarmGuard() { ::alarm(0); }
         } alarm;
         f.Start();
-        QCOMPARE(f.Form().size(), f.Form().DesignSize());
+        QCOMPARE(f.Form().frameGeometry().size(), QSize(600, 439));
         QCOMPARE(f.program->Kept().hsWidth, 372);
         f.dialogs.openAnswers.push_back(pipe);
         QTest::mouseClick(f.Find("OpenFileBtn"), Qt::LeftButton);
