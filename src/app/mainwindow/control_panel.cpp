@@ -4,7 +4,7 @@
 #include "app/help/help_context.h"
 #include "design_font.h"
 #include "hint_text.h"
-#include "main_form_widgets.h"
+#include "main_window_widgets.h"
 #include "radio_group.h"
 
 #include <QFrame>

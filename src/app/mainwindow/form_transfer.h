@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/design_transfer.h"
-#include "main_form_widgets.h"
+#include "main_window_widgets.h"
 
 namespace dentelo {
 

@@ -1,6 +1,6 @@
 #include "app/help/help_context.h"
 #include "hint_text.h"
-#include "main_form_widgets.h"
+#include "main_window_widgets.h"
 #include "menu_style.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "hint_text.h"
-#include "main_form_widgets.h"
+#include "main_window_widgets.h"
 #include "speed_bar_pictures.h"
 
 #include <QFrame>

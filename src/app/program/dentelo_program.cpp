@@ -2,14 +2,14 @@
 
 #include "app/about/about_box.h"
 #include "app/dialogs/dialog_seam.h"
-#include "app/halfstepwindow/half_step_dlg.h"
+#include "app/halfstepwindow/half_step_window.h"
 #include "app/help/help_context.h"
 #include "app/help/help_service.h"
-#include "app/mainwindow/main_form.h"
+#include "app/mainwindow/main_window.h"
 #include "app/printing/print_command.h"
 #include "app/settings/settings_file.h"
-#include "main_form_print_host.h"
 #include "main_window_bounds.h"
+#include "main_window_print_host.h"
 
 #include <QCoreApplication>
 #include <QDir>

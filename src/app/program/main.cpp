@@ -1,7 +1,7 @@
 #include "app/dialogs/qt_dialogs.h"
 #include "app/help/help_viewer.h"
 #include "app/help/help_window.h"
-#include "app/mainwindow/main_form.h"
+#include "app/mainwindow/main_window.h"
 #include "application_setup.h"
 #include "dentelo_program.h"
 #include "design/file_system.h"

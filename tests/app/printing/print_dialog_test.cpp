@@ -1,6 +1,6 @@
 #include "app/dialogs/qt_dialogs.h"
 #include "app/dialogs/scripted_dialogs.h"
-#include "app/mainwindow/main_form.h"
+#include "app/mainwindow/main_window.h"
 #include "app/program/dentelo_program.h"
 #include "design/file_system.h"
 #include "help/recording_help_service.h"

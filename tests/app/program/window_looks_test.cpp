@@ -1,14 +1,14 @@
 // How the windows look to a user: what stays reachable in a small main window, what a field
 // shows once it has lost the focus, and whether captions and titles are shown whole.
 #include "app/fields/entry_field.h"
-#include "app/halfstepwindow/half_step_dlg.h"
+#include "app/halfstepwindow/half_step_window.h"
 #include "app/help/help_window.h"
-#include "app/mainwindow/main_form.h"
+#include "app/mainwindow/main_window.h"
 #include "app/mainwindow/radio_group.h"
 #include "app/program/dentelo_program.h"
 #include "chart/chart_painting.h"
 #include "help/recording_help_service.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 #include "render/painter_canvas.h"
 
 #include <QGroupBox>

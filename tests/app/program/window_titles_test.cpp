@@ -5,13 +5,13 @@
 #include "app/dialogs/dialog_seam.h"
 #include "app/dialogs/qt_dialogs.h"
 #include "app/dialogs/scripted_dialogs.h"
-#include "app/halfstepwindow/half_step_dlg.h"
+#include "app/halfstepwindow/half_step_window.h"
 #include "app/help/help_window.h"
-#include "app/mainwindow/main_form.h"
+#include "app/mainwindow/main_window.h"
 #include "app/program/application_setup.h"
 #include "app/program/dentelo_program.h"
 #include "help/recording_help_service.h"
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 
 #include "app/mainwindow/radio_group.h"
 #include "chart/recording_canvas.h"
@@ -165,4 +165,4 @@ private slots:
 };
 
 QTEST_MAIN(MainFormChartTest)
-#include "main_form_chart_test.moc"
+#include "main_window_chart_test.moc"

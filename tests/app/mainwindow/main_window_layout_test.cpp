@@ -1,4 +1,4 @@
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 
 #include "app/mainwindow/radio_group.h"
 
@@ -351,4 +351,4 @@ private slots:
 };
 
 QTEST_MAIN(MainFormLayoutTest)
-#include "main_form_layout_test.moc"
+#include "main_window_layout_test.moc"

@@ -1,8 +1,8 @@
-#include "main_form_print_host.h"
+#include "main_window_print_host.h"
 
 #include "app/dialogs/dialog_seam.h"
-#include "app/halfstepwindow/half_step_dlg.h"
-#include "app/mainwindow/main_form.h"
+#include "app/halfstepwindow/half_step_window.h"
+#include "app/mainwindow/main_window.h"
 
 namespace dentelo {
 

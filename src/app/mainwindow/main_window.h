@@ -4,7 +4,7 @@
 #include "chart/chart_tables.h"
 #include "design/design_transfer.h"
 #include "form_transfer.h"
-#include "main_form_widgets.h"
+#include "main_window_widgets.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "half_step_dlg.h"
+#include "half_step_window.h"
 
 #include "app/help/help_context.h"
 #include "app/settings/window_bounds.h"

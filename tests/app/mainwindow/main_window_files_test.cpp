@@ -1,4 +1,4 @@
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 
 #include "app/mainwindow/radio_group.h"
 #include "design/design_transfer.h"
@@ -446,4 +446,4 @@ private slots:
 };
 
 QTEST_MAIN(MainFormFilesTest)
-#include "main_form_files_test.moc"
+#include "main_window_files_test.moc"

@@ -1,4 +1,4 @@
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 
 #include "app/mainwindow/radio_group.h"
 #include "design/user_error.h"
@@ -419,4 +419,4 @@ private slots:
 };
 
 QTEST_MAIN(MainFormFieldsTest)
-#include "main_form_fields_test.moc"
+#include "main_window_fields_test.moc"

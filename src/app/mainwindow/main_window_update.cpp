@@ -3,7 +3,7 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_painting.h"
 #include "chart_surface.h"
-#include "main_form.h"
+#include "main_window.h"
 
 #include <QAction>
 #include <QFrame>

@@ -3,7 +3,7 @@
 #include "chart/chart_layout.h"
 #include "design/design_file.h"
 #include "design_caption.h"
-#include "main_form.h"
+#include "main_window.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "main_form.h"
+#include "main_window.h"
 
 #include "app/fields/entry_field.h"
 #include "app/fields/field_controller.h"

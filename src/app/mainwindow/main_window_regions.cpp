@@ -3,7 +3,7 @@
 #include "design/gear_math.h"
 #include "design/real48.h"
 #include "design_font.h"
-#include "main_form_widgets.h"
+#include "main_window_widgets.h"
 #include "render/painter_canvas.h"
 
 #include <QFrame>

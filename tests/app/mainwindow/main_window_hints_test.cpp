@@ -1,4 +1,4 @@
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 
 #include "app/mainwindow/radio_group.h"
 
@@ -112,4 +112,4 @@ private slots:
 };
 
 QTEST_MAIN(MainFormHintsTest)
-#include "main_form_hints_test.moc"
+#include "main_window_hints_test.moc"

@@ -1,4 +1,4 @@
-#include "main_form_fixture.h"
+#include "main_window_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,4 +72,4 @@ private slots:
 };
 
 QTEST_MAIN(MainFormDamagedFilesTest)
-#include "main_form_damaged_files_test.moc"
+#include "main_window_damaged_files_test.moc"

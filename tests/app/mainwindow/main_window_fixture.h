@@ -2,8 +2,8 @@
 
 #include "app/dialogs/scripted_dialogs.h"
 #include "app/fields/entry_field.h"
-#include "app/halfstepwindow/half_step_dlg.h"
-#include "app/mainwindow/main_form.h"
+#include "app/halfstepwindow/half_step_window.h"
+#include "app/mainwindow/main_window.h"
 #include "app/settings/kept_settings.h"
 #include "design/file_system.h"
 #include "render/painter_canvas.h"

@@ -1,4 +1,4 @@
-#include "app/halfstepwindow/half_step_dlg.h"
+#include "app/halfstepwindow/half_step_window.h"
 #include "app/help/help_context.h"
 #include "app/settings/settings_file.h"
 #include "chart/chart_layout.h"
@@ -404,4 +404,4 @@ void HalfStepDlgTest::helpButtonAndF1OpenTheControlsTopics() {
 } // namespace dentelo
 
 QTEST_MAIN(dentelo::HalfStepDlgTest)
-#include "half_step_dlg_test.moc"
+#include "half_step_window_test.moc"
