@@ -47,11 +47,13 @@ AboutBox::AboutBox(QWidget* parent)
     setFixedSize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
 
-    auto* panel1 = new BevelPanel(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, 0, this);
-    panel1->setObjectName("Panel1");
-    panel1->setGeometry(8, 8, 296, 164);
+    auto* contentPanel =
+        new BevelPanel(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, 0, this);
+    contentPanel->setObjectName("Panel1");
+    contentPanel->setGeometry(8, 8, 296, 164);
 
-    auto* imagePanel = new BevelPanel(BevelPanel::Bevel::None, BevelPanel::Bevel::None, 0, panel1);
+    auto* imagePanel =
+        new BevelPanel(BevelPanel::Bevel::None, BevelPanel::Bevel::None, 0, contentPanel);
     imagePanel->setObjectName("ImagePanel");
     imagePanel->setGeometry(8, 8, 96, 72);
     auto* programIcon = new QLabel(imagePanel);
@@ -61,18 +63,18 @@ AboutBox::AboutBox(QWidget* parent)
     programIcon->setPixmap(QPixmap::fromImage(ProgramPicture()));
 
     MakeLabel("ProductName", "Dentelo", {111, 10, 176, 22},
-              DesignFont("Times New Roman", 14, true, true), kDesignRed, panel1);
+              DesignFont("Times New Roman", 14, true, true), kDesignRed, contentPanel);
     MakeLabel("Version", "Version 2.0", {153, 40, 85, 16},
-              DesignFont("MS Sans Serif", 10, true, true), kDesignBlue, panel1);
+              DesignFont("MS Sans Serif", 10, true, true), kDesignBlue, contentPanel);
     MakeLabel("Label1", QString::fromUtf8("\u00a9 Dentelo project"), {153, 64, 96, 13},
-              DesignFont("MS Sans Serif", 8, true), Qt::black, panel1);
+              DesignFont("MS Sans Serif", 8, true), Qt::black, contentPanel);
 
-    auto* bevel1 = new BevelLine(BevelPanel::Bevel::Raised, panel1);
+    auto* bevel1 = new BevelLine(BevelPanel::Bevel::Raised, contentPanel);
     bevel1->setObjectName("Bevel1");
     bevel1->setGeometry(8, 88, 280, 9);
 
     m_comments = MakeLabel("Comments", QString(), {56, 96, 184, 57}, DesignFont("Arial", 8),
-                           Qt::black, panel1);
+                           Qt::black, contentPanel);
     m_comments->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     m_okButton = new QPushButton(OkGlyph(), "OK", this);
@@ -84,10 +86,10 @@ AboutBox::AboutBox(QWidget* parent)
     m_okButton->setFocus();
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    FormActivate();
+    ShowContactLines();
 }
 
-void AboutBox::FormActivate() {
+void AboutBox::ShowContactLines() {
     m_commentsText = ContactLines().join('\r');
     // The label breaks lines at line feeds; the text keeps its carriage returns.
     m_comments->setText(QString(m_commentsText).replace('\r', '\n'));
@@ -96,7 +98,7 @@ void AboutBox::FormActivate() {
 void AboutBox::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        FormActivate();
+        ShowContactLines();
     }
 }
 

@@ -24,13 +24,13 @@ public:
     // The text of the Comments block: the contact lines joined by carriage returns.
     QString CommentsText() const { return m_commentsText; }
 
-    // Runs at each activation: sets the Comments text.
-    void FormActivate();
-
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Runs at each activation: sets the Comments text.
+    void ShowContactLines();
+
     QLabel* m_comments = nullptr;
     QPushButton* m_okButton = nullptr;
     QString m_commentsText;

@@ -34,8 +34,8 @@ constexpr int kListInset = 7;
 // and a frame of this size. Every platform's own frame differs, so the kept values are turned
 // into the client size through the designed frame: the default 372 x 300 always gives the
 // designed client area, and the values read and written stay those of earlier files.
-constexpr int kDesignedFrameWidth = 372 - HalfStepDlg::kClientWidth;
-constexpr int kDesignedFrameHeight = 300 - HalfStepDlg::kClientHeight;
+constexpr int kDesignedFrameWidth = 372 - HalfStepWindow::kClientWidth;
+constexpr int kDesignedFrameHeight = 300 - HalfStepWindow::kClientHeight;
 
 constexpr int kListTopic = 117;
 constexpr int kIncludeTopic = 116;
@@ -72,10 +72,10 @@ QPushButton* MakeButton(const QString& name, const QString& caption, const QIcon
 
 } // namespace
 
-HalfStepDlg::HalfStepDlg(KeptSettings& settings, GearSizesSource gearSizes,
-                         std::string decimalSeparator, std::function<void()> saveSettings,
-                         std::function<void(int topic)> requestHelp,
-                         std::function<void(const UserError&)> reportError, QWidget* parent)
+HalfStepWindow::HalfStepWindow(KeptSettings& settings, GearSizesSource gearSizes,
+                               std::string decimalSeparator, std::function<void()> saveSettings,
+                               std::function<void(int topic)> requestHelp,
+                               std::function<void(const UserError&)> reportError, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
@@ -91,7 +91,7 @@ HalfStepDlg::HalfStepDlg(KeptSettings& settings, GearSizesSource gearSizes,
     setPalette(colours);
     setFixedSize(kClientWidth, kClientHeight);
     BuildControls();
-    m_f1 = new F1HelpFilter(
+    m_f1Help = new F1HelpFilter(
         this,
         [this](int topic) {
             if (m_requestHelp) {
@@ -99,144 +99,140 @@ HalfStepDlg::HalfStepDlg(KeptSettings& settings, GearSizesSource gearSizes,
             }
         },
         [this](const QString& errorText) { ReportError(errorText.toStdString()); });
-    FormCreate();
+    ApplyKeptSwitches();
 }
 
-HalfStepDlg::~HalfStepDlg() = default;
+HalfStepWindow::~HalfStepWindow() = default;
 
-void HalfStepDlg::BuildControls() {
+void HalfStepWindow::BuildControls() {
     m_displayPanel = new BevelPanel(BevelPanel::Bevel::None, BevelPanel::Bevel::Lowered, 6, this);
     m_displayPanel->setObjectName("DisplayPanel");
     m_displayPanel->setGeometry(0, 0, kPanelWidth, kClientHeight);
 
-    m_dispListBox = new QListWidget(m_displayPanel);
-    m_dispListBox->setObjectName("DispListBox");
-    m_dispListBox->setGeometry(kListInset, kListInset, kPanelWidth - 2 * kListInset,
-                               kClientHeight - 2 * kListInset);
-    m_dispListBox->setFrameShape(QFrame::NoFrame);
-    m_dispListBox->setFocusPolicy(Qt::ClickFocus);
-    m_dispListBox->setSortingEnabled(false);
-    m_dispListBox->setUniformItemSizes(true);
-    m_dispListBox->setFont(DesignFont("Courier New", 8));
-    QPalette listColours = m_dispListBox->palette();
+    m_list = new QListWidget(m_displayPanel);
+    m_list->setObjectName("DispListBox");
+    m_list->setGeometry(kListInset, kListInset, kPanelWidth - 2 * kListInset,
+                        kClientHeight - 2 * kListInset);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setFocusPolicy(Qt::ClickFocus);
+    m_list->setSortingEnabled(false);
+    m_list->setUniformItemSizes(true);
+    m_list->setFont(DesignFont("Courier New", 8));
+    QPalette listColours = m_list->palette();
     listColours.setColor(QPalette::Text, Qt::black);
-    m_dispListBox->setPalette(listColours);
-    SetHelpContext(m_dispListBox, kListTopic);
+    m_list->setPalette(listColours);
+    SetHelpContext(m_list, kListTopic);
 
-    m_crGroupBox = new QGroupBox(" Include ", this);
-    m_crGroupBox->setObjectName("CRGroupBox");
-    m_crGroupBox->setGeometry(242, 8, 114, 145);
-    UseGroupFrame(*m_crGroupBox);
-    m_cr1CheckBox = MakeCheckBox("CR1CheckBox", "CR&1 (Largest)", {12, 20, 86, 17}, m_crGroupBox);
-    m_cr2CheckBox = MakeCheckBox("CR2CheckBox", "CR&2", {12, 44, 86, 17}, m_crGroupBox);
-    m_cr3CheckBox = MakeCheckBox("CR3CheckBox", "CR&3 (Smallest)", {12, 68, 86, 17}, m_crGroupBox);
-    for (QCheckBox* box : {m_cr1CheckBox, m_cr2CheckBox, m_cr3CheckBox}) {
+    m_includeGroup = new QGroupBox(" Include ", this);
+    m_includeGroup->setObjectName("CRGroupBox");
+    m_includeGroup->setGeometry(242, 8, 114, 145);
+    UseGroupFrame(*m_includeGroup);
+    m_ring1Box = MakeCheckBox("CR1CheckBox", "CR&1 (Largest)", {12, 20, 86, 17}, m_includeGroup);
+    m_ring2Box = MakeCheckBox("CR2CheckBox", "CR&2", {12, 44, 86, 17}, m_includeGroup);
+    m_ring3Box = MakeCheckBox("CR3CheckBox", "CR&3 (Smallest)", {12, 68, 86, 17}, m_includeGroup);
+    for (QCheckBox* box : {m_ring1Box, m_ring2Box, m_ring3Box}) {
         // Up to two pixels short of the group's right edge.
-        FitCaption(box, m_crGroupBox->width() - box->x() - 2);
+        FitCaption(box, m_includeGroup->width() - box->x() - 2);
         SetHelpContext(box, kIncludeTopic);
-        connect(box, &QCheckBox::clicked, this, [this] { CRCheckBoxClick(); });
+        connect(box, &QCheckBox::clicked, this, [this] { IncludeBoxClicked(); });
     }
 
-    m_bevel1 = new BevelLine(BevelPanel::Bevel::Lowered, m_crGroupBox);
-    m_bevel1->setObjectName("Bevel1");
-    m_bevel1->setGeometry(7, 91, 100, 20);
+    m_instructionsBevel = new BevelLine(BevelPanel::Bevel::Lowered, m_includeGroup);
+    m_instructionsBevel->setObjectName("Bevel1");
+    m_instructionsBevel->setGeometry(7, 91, 100, 20);
 
-    m_instructMemo =
-        new QLabel("Select which Chain \nRings to include in\nthe Half-Step list.", m_crGroupBox);
-    m_instructMemo->setObjectName("InstructMemo");
-    m_instructMemo->setGeometry(4, 98, 106, 40);
-    m_instructMemo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_instructMemo->setTextFormat(Qt::PlainText);
-    m_instructMemo->setFocusPolicy(Qt::NoFocus);
-    m_instructMemo->setAutoFillBackground(true);
-    m_instructMemo->setFont(DesignFont("MS Sans Serif", 8));
-    QPalette memoColours = m_instructMemo->palette();
-    memoColours.setColor(QPalette::WindowText, kMaroon);
-    memoColours.setColor(QPalette::Window, palette().color(QPalette::Button));
-    m_instructMemo->setPalette(memoColours);
+    m_instructions =
+        new QLabel("Select which Chain \nRings to include in\nthe Half-Step list.", m_includeGroup);
+    m_instructions->setObjectName("InstructMemo");
+    m_instructions->setGeometry(4, 98, 106, 40);
+    m_instructions->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_instructions->setTextFormat(Qt::PlainText);
+    m_instructions->setFocusPolicy(Qt::NoFocus);
+    m_instructions->setAutoFillBackground(true);
+    m_instructions->setFont(DesignFont("MS Sans Serif", 8));
+    QPalette instructionColours = m_instructions->palette();
+    instructionColours.setColor(QPalette::WindowText, kMaroon);
+    instructionColours.setColor(QPalette::Window, palette().color(QPalette::Button));
+    m_instructions->setPalette(instructionColours);
 
-    m_onTopCheckBox = MakeCheckBox("OnTopCheckBox", " Stay On &Top", {252, 164, 97, 17}, this);
-    m_onTopCheckBox->setFont(DesignFont("MS Sans Serif", 8, true));
-    FitCaption(m_onTopCheckBox, kClientWidth - m_onTopCheckBox->x() - 2);
-    SetHelpContext(m_onTopCheckBox, kOnTopTopic);
-    connect(m_onTopCheckBox, &QCheckBox::clicked, this, [this] { OnTopCheckBoxClick(); });
+    m_onTopBox = MakeCheckBox("OnTopCheckBox", " Stay On &Top", {252, 164, 97, 17}, this);
+    m_onTopBox->setFont(DesignFont("MS Sans Serif", 8, true));
+    FitCaption(m_onTopBox, kClientWidth - m_onTopBox->x() - 2);
+    SetHelpContext(m_onTopBox, kOnTopTopic);
+    connect(m_onTopBox, &QCheckBox::clicked, this, [this] { OnTopBoxClicked(); });
 
-    m_closeBtn = MakeButton("CloseBtn", "&Close", CloseGlyph(), {264, 196, 77, 23}, this);
-    m_helpBtn = MakeButton("HelpBtn", "&Help", HelpGlyph(), {264, 232, 77, 23}, this);
-    connect(m_closeBtn, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
-    connect(m_helpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+    m_closeButton = MakeButton("CloseBtn", "&Close", CloseGlyph(), {264, 196, 77, 23}, this);
+    m_helpButton = MakeButton("HelpBtn", "&Help", HelpGlyph(), {264, 232, 77, 23}, this);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_helpButton, &QPushButton::clicked, this, [this] { HelpClicked(); });
 
-    m_crGroupBox->setFocusPolicy(Qt::NoFocus);
-    setTabOrder(m_closeBtn, m_helpBtn);
-    setTabOrder(m_helpBtn, m_cr1CheckBox);
-    setTabOrder(m_cr1CheckBox, m_cr2CheckBox);
-    setTabOrder(m_cr2CheckBox, m_cr3CheckBox);
-    setTabOrder(m_cr3CheckBox, m_onTopCheckBox);
-    m_closeBtn->setFocus();
+    m_includeGroup->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(m_closeButton, m_helpButton);
+    setTabOrder(m_helpButton, m_ring1Box);
+    setTabOrder(m_ring1Box, m_ring2Box);
+    setTabOrder(m_ring2Box, m_ring3Box);
+    setTabOrder(m_ring3Box, m_onTopBox);
+    m_closeButton->setFocus();
 }
 
-void HalfStepDlg::FormCreate() {
+void HalfStepWindow::ApplyKeptSwitches() {
     hide();
     SetStaysOnTop(m_settings.hsOnTop);
     // The boxes already show the kept values before the first activation, so the list that
     // painting and printing compute follows them from the start.
-    m_cr1CheckBox->setChecked(m_settings.hsFw1Checked);
-    m_cr2CheckBox->setChecked(m_settings.hsFw2Checked);
-    m_cr3CheckBox->setChecked(m_settings.hsFw3Checked);
+    m_ring1Box->setChecked(m_settings.hsFw1Checked);
+    m_ring2Box->setChecked(m_settings.hsFw2Checked);
+    m_ring3Box->setChecked(m_settings.hsFw3Checked);
 }
 
-void HalfStepDlg::FormActivate() {
+void HalfStepWindow::WindowActivated() {
     if (m_activating) {
         return;
     }
     m_activating = true;
     ApplyKeptBounds();
     setWindowTitle(kTitle);
-    m_onTopCheckBox->setChecked(StaysOnTop());
-    m_settings.hsOnTop = m_onTopCheckBox->isChecked();
+    m_onTopBox->setChecked(StaysOnTop());
+    m_settings.hsOnTop = m_onTopBox->isChecked();
     // Setting a box from the program runs no click handler, so the kept values stay as they are.
-    m_cr1CheckBox->setChecked(m_settings.hsFw1Checked);
-    m_cr2CheckBox->setChecked(m_settings.hsFw2Checked);
-    m_cr3CheckBox->setChecked(m_settings.hsFw3Checked);
+    m_ring1Box->setChecked(m_settings.hsFw1Checked);
+    m_ring2Box->setChecked(m_settings.hsFw2Checked);
+    m_ring3Box->setChecked(m_settings.hsFw3Checked);
     UpdateHalfStepList();
     m_activating = false;
 }
 
-void HalfStepDlg::FormDeactivate() {
+void HalfStepWindow::WindowDeactivated() {
     KeepBounds();
 }
 
-void HalfStepDlg::FormPaint() {
+void HalfStepWindow::KeepTitle() {
     if (windowTitle() != kTitle) {
         setWindowTitle(kTitle);
     }
 }
 
-void HalfStepDlg::CRCheckBoxClick() {
-    m_settings.hsFw1Checked = m_cr1CheckBox->isChecked();
-    m_settings.hsFw2Checked = m_cr2CheckBox->isChecked();
-    m_settings.hsFw3Checked = m_cr3CheckBox->isChecked();
+void HalfStepWindow::IncludeBoxClicked() {
+    m_settings.hsFw1Checked = m_ring1Box->isChecked();
+    m_settings.hsFw2Checked = m_ring2Box->isChecked();
+    m_settings.hsFw3Checked = m_ring3Box->isChecked();
     UpdateHalfStepList();
 }
 
-void HalfStepDlg::OnTopCheckBoxClick() {
-    m_settings.hsOnTop = m_onTopCheckBox->isChecked();
+void HalfStepWindow::OnTopBoxClicked() {
+    m_settings.hsOnTop = m_onTopBox->isChecked();
     SetStaysOnTop(m_settings.hsOnTop);
 }
 
-void HalfStepDlg::CloseBtnClick() {
-    close();
-}
-
-void HalfStepDlg::FormClose() {
-    m_settings.hsOnTop = m_onTopCheckBox->isChecked();
+void HalfStepWindow::KeepAndSaveSettings() {
+    m_settings.hsOnTop = m_onTopBox->isChecked();
     KeepBounds();
     if (m_saveSettings) {
         m_saveSettings();
     }
 }
 
-void HalfStepDlg::HelpBtnClick() {
+void HalfStepWindow::HelpClicked() {
     // As with F1, an error that stops the help is shown and goes no further: out of a click
     // handler it would end the program.
     try {
@@ -248,39 +244,38 @@ void HalfStepDlg::HelpBtnClick() {
     }
 }
 
-void HalfStepDlg::ReportError(const std::string& errorText) {
+void HalfStepWindow::ReportError(const std::string& errorText) {
     if (m_reportError) {
         m_reportError(UserError(errorText));
     }
 }
 
-void HalfStepDlg::UpdateHalfStepList() {
+void HalfStepWindow::UpdateHalfStepList() {
     const std::vector<std::string> lines =
         m_gearSizes ? ComputeHalfStepLines(m_gearSizes(), IncludedRings(), m_decimalSeparator)
                     : std::vector<std::string>();
-    m_dispListBox->clear();
+    m_list->clear();
     for (const std::string& line : lines) {
-        m_dispListBox->addItem(QString::fromStdString(line));
+        m_list->addItem(QString::fromStdString(line));
     }
 }
 
-RingIncludes HalfStepDlg::IncludedRings() const {
+RingIncludes HalfStepWindow::IncludedRings() const {
     RingIncludes includes;
-    includes.ring = {m_cr1CheckBox->isChecked(), m_cr2CheckBox->isChecked(),
-                     m_cr3CheckBox->isChecked()};
+    includes.ring = {m_ring1Box->isChecked(), m_ring2Box->isChecked(), m_ring3Box->isChecked()};
     return includes;
 }
 
-int HalfStepDlg::LineCount() const {
-    return m_dispListBox->count();
+int HalfStepWindow::LineCount() const {
+    return m_list->count();
 }
 
-std::string HalfStepDlg::LineText(int index) const {
-    const QListWidgetItem* item = m_dispListBox->item(index);
+std::string HalfStepWindow::LineText(int index) const {
+    const QListWidgetItem* item = m_list->item(index);
     return item == nullptr ? std::string() : item->text().toStdString();
 }
 
-void HalfStepDlg::ShowAndActivate() {
+void HalfStepWindow::ShowAndActivate() {
     if (!isVisible()) {
         ApplyKeptBounds();
     }
@@ -289,11 +284,11 @@ void HalfStepDlg::ShowAndActivate() {
     activateWindow();
 }
 
-bool HalfStepDlg::StaysOnTop() const {
+bool HalfStepWindow::StaysOnTop() const {
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-void HalfStepDlg::SetStaysOnTop(bool onTop) {
+void HalfStepWindow::SetStaysOnTop(bool onTop) {
     if (StaysOnTop() == onTop) {
         return;
     }
@@ -317,7 +312,7 @@ void HalfStepDlg::SetStaysOnTop(bool onTop) {
     }
 }
 
-void HalfStepDlg::ApplyKeptBounds() {
+void HalfStepWindow::ApplyKeptBounds() {
     // The kept values are applied as they are, also off the screen.
     const WindowBounds bounds = HalfStepBounds(m_settings);
     setFixedSize(std::max(1, bounds.width - kDesignedFrameWidth),
@@ -325,31 +320,31 @@ void HalfStepDlg::ApplyKeptBounds() {
     move(bounds.left, bounds.top);
 }
 
-void HalfStepDlg::KeepBounds() {
+void HalfStepWindow::KeepBounds() {
     KeepHalfStepBounds(m_settings, {pos().x(), pos().y(), width() + kDesignedFrameWidth,
                                     height() + kDesignedFrameHeight});
 }
 
-void HalfStepDlg::changeEvent(QEvent* event) {
+void HalfStepWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
-            FormActivate();
+            WindowActivated();
         } else if (isVisible()) {
-            FormDeactivate();
+            WindowDeactivated();
         }
     }
 }
 
-void HalfStepDlg::paintEvent(QPaintEvent*) {
-    FormPaint();
+void HalfStepWindow::paintEvent(QPaintEvent*) {
+    KeepTitle();
 }
 
-void HalfStepDlg::closeEvent(QCloseEvent* event) {
+void HalfStepWindow::closeEvent(QCloseEvent* event) {
     // A settings file that cannot be written is reported, and the window hides all the same:
     // keeping it open would only ask the user to fail again.
     try {
-        FormClose();
+        KeepAndSaveSettings();
     } catch (const UserError& error) {
         if (m_reportError) {
             m_reportError(error);
@@ -358,12 +353,12 @@ void HalfStepDlg::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void HalfStepDlg::resizeEvent(QResizeEvent* event) {
+void HalfStepWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The panel keeps to the left edge at the full height; the other controls keep their places.
     m_displayPanel->setGeometry(0, 0, kPanelWidth, height());
-    m_dispListBox->setGeometry(kListInset, kListInset, kPanelWidth - 2 * kListInset,
-                               std::max(0, height() - 2 * kListInset));
+    m_list->setGeometry(kListInset, kListInset, kPanelWidth - 2 * kListInset,
+                        std::max(0, height() - 2 * kListInset));
 }
 
 } // namespace dentelo

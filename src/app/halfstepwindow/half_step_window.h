@@ -26,7 +26,7 @@ class F1HelpFilter;
 // and the stay-on-top switch. Created hidden once at start-up and kept for the whole run;
 // closing only hides it. It has no parent, so it stacks on its own beside the main window, and
 // it never keeps the program running.
-class HalfStepDlg final : public QWidget {
+class HalfStepWindow final : public QWidget {
     Q_OBJECT
 
 public:
@@ -35,10 +35,10 @@ public:
     // `settings` are the kept settings of the run, read and changed in place. `saveSettings`
     // writes the settings file and may throw UserError; a failure is handed to `reportError`,
     // and the window hides all the same. `requestHelp` opens a help topic.
-    HalfStepDlg(KeptSettings& settings, GearSizesSource gearSizes, std::string decimalSeparator,
-                std::function<void()> saveSettings, std::function<void(int topic)> requestHelp,
-                std::function<void(const UserError&)> reportError, QWidget* parent = nullptr);
-    ~HalfStepDlg() override;
+    HalfStepWindow(KeptSettings& settings, GearSizesSource gearSizes, std::string decimalSeparator,
+                   std::function<void()> saveSettings, std::function<void(int topic)> requestHelp,
+                   std::function<void(const UserError&)> reportError, QWidget* parent = nullptr);
+    ~HalfStepWindow() override;
 
     // The half-step command: show the window, bring it to the front and activate it.
     void ShowAndActivate();
@@ -51,18 +51,6 @@ public:
     // The list as it stands.
     int LineCount() const;
     std::string LineText(int index) const;
-
-    // The window's event handlers; the events call them, and so may the program.
-    void FormCreate();
-    void FormActivate();
-    void FormDeactivate();
-    void FormPaint();
-    void CRCheckBoxClick();
-    void OnTopCheckBoxClick();
-    void CloseBtnClick();
-    // Throws UserError when the settings file cannot be written.
-    void FormClose();
-    void HelpBtnClick();
 
     bool StaysOnTop() const;
 
@@ -77,6 +65,16 @@ protected:
 
 private:
     void BuildControls();
+    // What the window's events and controls run.
+    void ApplyKeptSwitches();
+    void WindowActivated();
+    void WindowDeactivated();
+    void KeepTitle();
+    void IncludeBoxClicked();
+    void OnTopBoxClicked();
+    // Throws UserError when the settings file cannot be written.
+    void KeepAndSaveSettings();
+    void HelpClicked();
     void SetStaysOnTop(bool onTop);
     void ApplyKeptBounds();
     void KeepBounds();
@@ -90,17 +88,17 @@ private:
     std::function<void(const UserError&)> m_reportError;
 
     BevelPanel* m_displayPanel = nullptr;
-    QListWidget* m_dispListBox = nullptr;
-    QGroupBox* m_crGroupBox = nullptr;
-    QCheckBox* m_cr1CheckBox = nullptr;
-    QCheckBox* m_cr2CheckBox = nullptr;
-    QCheckBox* m_cr3CheckBox = nullptr;
-    BevelLine* m_bevel1 = nullptr;
-    QLabel* m_instructMemo = nullptr;
-    QCheckBox* m_onTopCheckBox = nullptr;
-    QPushButton* m_closeBtn = nullptr;
-    QPushButton* m_helpBtn = nullptr;
-    F1HelpFilter* m_f1 = nullptr;
+    QListWidget* m_list = nullptr;
+    QGroupBox* m_includeGroup = nullptr;
+    QCheckBox* m_ring1Box = nullptr;
+    QCheckBox* m_ring2Box = nullptr;
+    QCheckBox* m_ring3Box = nullptr;
+    BevelLine* m_instructionsBevel = nullptr;
+    QLabel* m_instructions = nullptr;
+    QCheckBox* m_onTopBox = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    QPushButton* m_helpButton = nullptr;
+    F1HelpFilter* m_f1Help = nullptr;
     bool m_activating = false;
 };
 

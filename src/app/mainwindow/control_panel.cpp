@@ -66,14 +66,15 @@ QString CogHint(int cog) {
 
 } // namespace
 
-void BuildControlPanel(MainFormWidgets& w) {
+void BuildControlPanel(MainWindowWidgets& w) {
     QWidget* panel = w.controlPanel;
     // Created in the tab order of the panel.
     Label(panel, QStringLiteral("Description"), 8, 20, 53);
-    w.descField = Field(panel, QStringLiteral("DescField"), DescriptionFormat(), {68, 16, 168, 19},
-                        QStringLiteral("| Enter description of the gear design."), 109);
+    w.descriptionField =
+        Field(panel, QStringLiteral("DescField"), DescriptionFormat(), {68, 16, 168, 19},
+              QStringLiteral("| Enter description of the gear design."), 109);
 
-    w.crGroupBox =
+    w.chainRingGroup =
         GroupBox(panel, "CRGroupBox", QStringLiteral(" Chain Rings "), {28, 60, 89, 101});
     const QString ringLabels[3] = {QStringLiteral("Large 1"), QStringLiteral("2"),
                                    QStringLiteral("Small 3")};
@@ -83,73 +84,75 @@ void BuildControlPanel(MainFormWidgets& w) {
         QStringLiteral("| Enter number of teeth on the 3rd largest chain ring or zero if none.")};
     const int ringTops[3] = {21, 46, 71};
     for (int i = 0; i < 3; ++i) {
-        Label(w.crGroupBox, ringLabels[i], 8, 24 + 26 * i, 40);
-        w.crFields[i] = Field(w.crGroupBox, QStringLiteral("CR%1Field").arg(i + 1), TeethFormat(),
-                              {52, ringTops[i], 25, 19}, ringHints[i], 101);
+        Label(w.chainRingGroup, ringLabels[i], 8, 24 + 26 * i, 40);
+        w.chainRingFields[i] = Field(w.chainRingGroup, QStringLiteral("CR%1Field").arg(i + 1),
+                                     TeethFormat(), {52, ringTops[i], 25, 19}, ringHints[i], 101);
     }
 
-    w.fwGroupBox =
+    w.freeWheelGroup =
         GroupBox(panel, "FWGroupBox", QStringLiteral(" Free Wheel "), {148, 60, 89, 257});
     const int cogTops[9] = {21, 46, 72, 97, 123, 149, 176, 202, 228};
     for (int j = 0; j < 9; ++j) {
         const QString caption = j == 0   ? QStringLiteral("Small 1")
                                 : j == 8 ? QStringLiteral("Large 9")
                                          : QString::number(j + 1);
-        Label(w.fwGroupBox, caption, 8, 24 + 26 * j, 40);
-        w.fwFields[j] = Field(w.fwGroupBox, QStringLiteral("FW%1Field").arg(j + 1), TeethFormat(),
-                              {52, cogTops[j], 25, 19}, CogHint(j + 1), 101);
+        Label(w.freeWheelGroup, caption, 8, 24 + 26 * j, 40);
+        w.cogFields[j] = Field(w.freeWheelGroup, QStringLiteral("FW%1Field").arg(j + 1),
+                               TeethFormat(), {52, cogTops[j], 25, 19}, CogHint(j + 1), 101);
     }
 
     Label(panel, QStringLiteral("Wheel Dia"), 8, 176, 62);
-    w.wheelDiaField =
+    w.wheelDiameterField =
         Field(panel, QStringLiteral("WheelDiaField"), WheelDiaFormat(), {76, 172, 44, 19},
               QStringLiteral("| Enter the diameter of the rear wheel."), 102);
     LeftLabel(panel, QStringLiteral("in"), 124, 176);
 
     Label(panel, QStringLiteral("Lo Cadence"), 8, 202, 62);
-    w.loCadeField = Field(panel, QStringLiteral("LoCadeField"), CadenceFormat(), {76, 198, 38, 19},
-                          QStringLiteral("| Enter low pedaling cadence for speed display."), 104);
+    w.lowCadenceField =
+        Field(panel, QStringLiteral("LoCadeField"), CadenceFormat(), {76, 198, 38, 19},
+              QStringLiteral("| Enter low pedaling cadence for speed display."), 104);
     LeftLabel(panel, QStringLiteral("rpm"), 118, 202);
 
     Label(panel, QStringLiteral("Hi Cadence"), 8, 228, 62);
-    w.hiCadeField = Field(panel, QStringLiteral("HiCadeField"), CadenceFormat(), {76, 224, 38, 19},
-                          QStringLiteral("| Enter high pedaling cadence for speed display."), 104);
+    w.highCadenceField =
+        Field(panel, QStringLiteral("HiCadeField"), CadenceFormat(), {76, 224, 38, 19},
+              QStringLiteral("| Enter high pedaling cadence for speed display."), 104);
     LeftLabel(panel, QStringLiteral("rpm"), 118, 226);
 
     Label(panel, QStringLiteral("Gear Diff"), 8, 254, 62);
-    w.gearDiffField =
+    w.gearDifferenceField =
         Field(panel, QStringLiteral("GearDiffField"), GearDiffFormat(), {76, 250, 25, 19},
               QStringLiteral("| Indicates required rear derailleur capacity."), 114);
-    w.gearDiffField->SetReadOnlyField(true);
-    w.gearDiffField->setFocusPolicy(Qt::ClickFocus);
+    w.gearDifferenceField->SetReadOnlyField(true);
+    w.gearDifferenceField->setFocusPolicy(Qt::ClickFocus);
 
-    w.dispGroup = new RadioGroup(QStringLiteral(" Display "),
-                                 {QStringLiteral("Gears"), QStringLiteral("Speeds")}, 2, panel);
-    w.dispGroup->setObjectName(QStringLiteral("DispGroup"));
-    UseGroupFrame(*w.dispGroup);
-    w.dispGroup->setGeometry(12, 280, 125, 38);
-    w.dispGroup->ArrangeItems();
-    SetHint(*w.dispGroup, QStringLiteral("| Select a display option."));
-    SetHelpContext(w.dispGroup, 105);
-    w.dispGroup->Item(0)->setObjectName(QStringLiteral("GearsButton"));
-    w.dispGroup->Item(1)->setObjectName(QStringLiteral("SpeedsButton"));
+    w.displayGroup = new RadioGroup(QStringLiteral(" Display "),
+                                    {QStringLiteral("Gears"), QStringLiteral("Speeds")}, 2, panel);
+    w.displayGroup->setObjectName(QStringLiteral("DispGroup"));
+    UseGroupFrame(*w.displayGroup);
+    w.displayGroup->setGeometry(12, 280, 125, 38);
+    w.displayGroup->ArrangeItems();
+    SetHint(*w.displayGroup, QStringLiteral("| Select a display option."));
+    SetHelpContext(w.displayGroup, 105);
+    w.displayGroup->Item(0)->setObjectName(QStringLiteral("GearsButton"));
+    w.displayGroup->Item(1)->setObjectName(QStringLiteral("SpeedsButton"));
 
-    QWidget* previous = w.descField;
+    QWidget* previous = w.descriptionField;
     auto chain = [&previous](QWidget* next) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     };
-    for (EntryField* field : w.crFields) {
+    for (EntryField* field : w.chainRingFields) {
         chain(field);
     }
-    for (EntryField* field : w.fwFields) {
+    for (EntryField* field : w.cogFields) {
         chain(field);
     }
-    chain(w.wheelDiaField);
-    chain(w.loCadeField);
-    chain(w.hiCadeField);
-    chain(w.dispGroup->Item(0));
-    chain(w.dispGroup->Item(1));
+    chain(w.wheelDiameterField);
+    chain(w.lowCadenceField);
+    chain(w.highCadenceField);
+    chain(w.displayGroup->Item(0));
+    chain(w.displayGroup->Item(1));
 }
 
 } // namespace dentelo

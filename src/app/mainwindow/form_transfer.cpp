@@ -19,34 +19,35 @@ void FormTransfer::BufferToForm(const DesignState& state) {
     const TransferBuffer& buffer = state.buffer;
     FieldValue desc;
     desc.text = buffer.Desc();
-    m_widgets.descField->SetValue(desc);
+    m_widgets.descriptionField->SetValue(desc);
     for (int i = 1; i <= layout::kRings; ++i) {
-        m_widgets.crFields[i - 1]->SetValue(Integer(buffer.Ring(i)));
+        m_widgets.chainRingFields[i - 1]->SetValue(Integer(buffer.Ring(i)));
     }
     for (int j = 1; j <= layout::kCogs; ++j) {
-        m_widgets.fwFields[j - 1]->SetValue(Integer(buffer.Cog(j)));
+        m_widgets.cogFields[j - 1]->SetValue(Integer(buffer.Cog(j)));
     }
     FieldValue wheel;
     wheel.real = buffer.WheelDia();
-    m_widgets.wheelDiaField->SetValue(wheel);
-    m_widgets.loCadeField->SetValue(Integer(buffer.LoCade()));
-    m_widgets.hiCadeField->SetValue(Integer(buffer.HiCade()));
-    m_widgets.dispGroup->SetItemIndex(state.dispModeWord);
+    m_widgets.wheelDiameterField->SetValue(wheel);
+    m_widgets.lowCadenceField->SetValue(Integer(buffer.LoCade()));
+    m_widgets.highCadenceField->SetValue(Integer(buffer.HiCade()));
+    m_widgets.displayGroup->SetItemIndex(state.dispModeWord);
 }
 
 void FormTransfer::FormToBuffer(DesignState& state) {
     TransferBuffer& buffer = state.buffer;
-    buffer.SetDesc(m_widgets.descField->Value().text);
+    buffer.SetDesc(m_widgets.descriptionField->Value().text);
     for (int i = 1; i <= layout::kRings; ++i) {
-        buffer.SetRing(i, static_cast<std::uint16_t>(m_widgets.crFields[i - 1]->Value().integer));
+        buffer.SetRing(
+            i, static_cast<std::uint16_t>(m_widgets.chainRingFields[i - 1]->Value().integer));
     }
     for (int j = 1; j <= layout::kCogs; ++j) {
-        buffer.SetCog(j, static_cast<std::uint16_t>(m_widgets.fwFields[j - 1]->Value().integer));
+        buffer.SetCog(j, static_cast<std::uint16_t>(m_widgets.cogFields[j - 1]->Value().integer));
     }
-    buffer.SetWheelDia(m_widgets.wheelDiaField->Value().real);
-    buffer.SetLoCade(static_cast<std::uint8_t>(m_widgets.loCadeField->Value().integer));
-    buffer.SetHiCade(static_cast<std::uint8_t>(m_widgets.hiCadeField->Value().integer));
-    state.dispModeWord = static_cast<std::int16_t>(m_widgets.dispGroup->ItemIndex());
+    buffer.SetWheelDia(m_widgets.wheelDiameterField->Value().real);
+    buffer.SetLoCade(static_cast<std::uint8_t>(m_widgets.lowCadenceField->Value().integer));
+    buffer.SetHiCade(static_cast<std::uint8_t>(m_widgets.highCadenceField->Value().integer));
+    state.dispModeWord = static_cast<std::int16_t>(m_widgets.displayGroup->ItemIndex());
 }
 
 } // namespace dentelo

@@ -42,46 +42,47 @@ QMenu* Menu(QMenuBar* bar, const char* name, const QString& caption) {
 
 } // namespace
 
-void BuildMainMenu(MainFormWidgets& w) {
+void BuildMainMenu(MainWindowWidgets& w) {
     // Menus keep the desktop's own font, not the window's bold one.
-    w.mainMenu->setFont(MenuFont(w.mainMenu));
+    w.menuBar->setFont(MenuFont(w.menuBar));
 
-    w.fileMenu = Menu(w.mainMenu, "FileMenu", QStringLiteral("&File"));
-    w.fileNewItem = Item(w.fileMenu, "FileNewItem", QStringLiteral("&New Design"),
-                         QStringLiteral("Create a new design."), 108);
-    w.fileOpenItem = Item(w.fileMenu, "FileOpenItem", QStringLiteral("&Open..."),
-                          QStringLiteral("Open an existing design file."), 108);
-    w.fileSaveItem = Item(w.fileMenu, "FileSaveItem", QStringLiteral("&Save"),
-                          QStringLiteral("Save current design to a file."), 108);
-    w.fileSaveAsItem = Item(w.fileMenu, "FileSaveAsItem", QStringLiteral("Save &As..."),
-                            QStringLiteral("Save current design under a new name."), 108);
+    w.fileMenu = Menu(w.menuBar, "FileMenu", QStringLiteral("&File"));
+    w.fileNewAction = Item(w.fileMenu, "FileNewItem", QStringLiteral("&New Design"),
+                           QStringLiteral("Create a new design."), 108);
+    w.fileOpenAction = Item(w.fileMenu, "FileOpenItem", QStringLiteral("&Open..."),
+                            QStringLiteral("Open an existing design file."), 108);
+    w.fileSaveAction = Item(w.fileMenu, "FileSaveItem", QStringLiteral("&Save"),
+                            QStringLiteral("Save current design to a file."), 108);
+    w.fileSaveAsAction = Item(w.fileMenu, "FileSaveAsItem", QStringLiteral("Save &As..."),
+                              QStringLiteral("Save current design under a new name."), 108);
     w.fileMenu->addSeparator();
-    w.filePrintItem = Item(w.fileMenu, "FilePrintItem", QStringLiteral("&Print"),
-                           QStringLiteral("Print current design."), 106);
-    w.filePrintSetupItem = Item(w.fileMenu, "FilePrintSetupItem", QStringLiteral("P&rint Setup..."),
-                                QStringLiteral("Change printer setup."), 106);
+    w.filePrintAction = Item(w.fileMenu, "FilePrintItem", QStringLiteral("&Print"),
+                             QStringLiteral("Print current design."), 106);
+    w.filePrintSetupAction =
+        Item(w.fileMenu, "FilePrintSetupItem", QStringLiteral("P&rint Setup..."),
+             QStringLiteral("Change printer setup."), 106);
     w.fileMenu->addSeparator();
-    w.fileExitItem =
+    w.fileExitAction =
         Item(w.fileMenu, "FileExitItem", QStringLiteral("E&xit"), QStringLiteral("Exit Dentelo."));
-    w.fileExitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    w.fileExitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    w.halfStepMenu = Menu(w.mainMenu, "HalfStepMenu", QStringLiteral("Half-step"));
-    w.halfStepShowItem = Item(w.halfStepMenu, "HalfStepShowItem", QStringLiteral("Show"),
-                              QStringLiteral("| Display the Half-step ratios"), 117);
+    w.halfStepMenu = Menu(w.menuBar, "HalfStepMenu", QStringLiteral("Half-step"));
+    w.halfStepShowAction = Item(w.halfStepMenu, "HalfStepShowItem", QStringLiteral("Show"),
+                                QStringLiteral("| Display the Half-step ratios"), 117);
 
-    w.helpMenu = Menu(w.mainMenu, "HelpMenu", QStringLiteral("&Help"));
-    w.contents1 = Item(w.helpMenu, "Contents1", QStringLiteral("&Contents"), QString());
-    w.searchforHelpOn1 =
+    w.helpMenu = Menu(w.menuBar, "HelpMenu", QStringLiteral("&Help"));
+    w.helpContentsAction = Item(w.helpMenu, "Contents1", QStringLiteral("&Contents"), QString());
+    w.helpSearchAction =
         Item(w.helpMenu, "SearchforHelpOn1", QStringLiteral("&Search for Help On..."), QString());
-    w.howtoUseHelp1 =
+    w.helpHowToUseAction =
         Item(w.helpMenu, "HowtoUseHelp1", QStringLiteral("&How to Use Help"), QString());
     w.helpMenu->addSeparator();
-    w.about1 = Item(w.helpMenu, "About1", QStringLiteral("&About..."), QString());
+    w.helpAboutAction = Item(w.helpMenu, "About1", QStringLiteral("&About..."), QString());
 
-    w.fileSaveItem->setEnabled(false);
-    w.fileSaveAsItem->setEnabled(false);
-    w.filePrintItem->setEnabled(false);
-    w.halfStepShowItem->setEnabled(false);
+    w.fileSaveAction->setEnabled(false);
+    w.fileSaveAsAction->setEnabled(false);
+    w.filePrintAction->setEnabled(false);
+    w.halfStepShowAction->setEnabled(false);
 }
 
 } // namespace dentelo

@@ -25,8 +25,8 @@
 
 namespace dentelo {
 
-TMainForm::TMainForm(const QString& startDirectory, KeptSettings& kept, MainFormServices services,
-                     QWidget* parent)
+MainWindow::MainWindow(const QString& startDirectory, KeptSettings& kept,
+                       MainWindowServices services, QWidget* parent)
     : QWidget(parent), m_startDirectory(startDirectory), m_kept(kept), m_services(services) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(MainCaption(QString()));
@@ -37,45 +37,45 @@ TMainForm::TMainForm(const QString& startDirectory, KeptSettings& kept, MainForm
     BuildMainMenu(m_widgets);
     BuildSpeedBar(m_widgets);
     BuildControlPanel(m_widgets);
-    m_widgets.paintBox->SetPainting([this](Canvas& canvas) { PaintBoxPaint(canvas); });
+    m_widgets.chartSurface->SetPainting([this](Canvas& canvas) { PaintChartSurface(canvas); });
 
     m_fieldController = new FieldController(m_services.dialogs, this);
-    m_fieldController->AddField(m_widgets.descField);
-    for (EntryField* field : m_widgets.crFields) {
+    m_fieldController->AddField(m_widgets.descriptionField);
+    for (EntryField* field : m_widgets.chainRingFields) {
         m_fieldController->AddField(field);
     }
-    for (EntryField* field : m_widgets.fwFields) {
+    for (EntryField* field : m_widgets.cogFields) {
         m_fieldController->AddField(field);
     }
-    m_fieldController->AddField(m_widgets.wheelDiaField);
-    m_fieldController->AddField(m_widgets.loCadeField);
-    m_fieldController->AddField(m_widgets.hiCadeField);
+    m_fieldController->AddField(m_widgets.wheelDiameterField);
+    m_fieldController->AddField(m_widgets.lowCadenceField);
+    m_fieldController->AddField(m_widgets.highCadenceField);
 
     m_hintTracker = new HintTracker(this);
-    connect(m_hintTracker, &HintTracker::HintChanged, this, &TMainForm::ShowHint);
+    connect(m_hintTracker, &HintTracker::HintChanged, this, &MainWindow::ShowHint);
 
     ConnectCommands();
     ConnectUpdateTriggers();
-    setMinimumSize(MinimumFormSize(m_widgets));
+    setMinimumSize(MinimumWindowSize(m_widgets));
     resize(DesignSize());
 }
 
-TMainForm::~TMainForm() {
+MainWindow::~MainWindow() {
     // The controls go after this; nothing may reach this window's state while they do.
     disconnect(qApp, nullptr, this, nullptr);
     delete m_hintTracker;
     delete m_fieldController;
 }
 
-void TMainForm::SetHalfStepListUpdater(std::function<void()> updater) {
+void MainWindow::SetHalfStepListUpdater(std::function<void()> updater) {
     m_halfStepListUpdater = std::move(updater);
 }
 
-bool TMainForm::RunCommand(const std::function<void()>& command) {
+bool MainWindow::RunCommand(const std::function<void()>& command) {
     return RunGuarded(m_services.dialogs, this, command);
 }
 
-void TMainForm::RunHook(const std::function<void()>& hook) {
+void MainWindow::RunHook(const std::function<void()>& hook) {
     RunMenuCommand([&hook] {
         if (hook) {
             hook();
@@ -83,7 +83,7 @@ void TMainForm::RunHook(const std::function<void()>& hook) {
     });
 }
 
-void TMainForm::RunMenuCommand(const std::function<void()>& command) {
+void MainWindow::RunMenuCommand(const std::function<void()>& command) {
     RunCommand([this, &command] {
         if (CommitFocusedField()) {
             command();
@@ -91,7 +91,7 @@ void TMainForm::RunMenuCommand(const std::function<void()>& command) {
     });
 }
 
-bool TMainForm::CommitFocusedField() {
+bool MainWindow::CommitFocusedField() {
     // A speed button takes no focus and a menu gives it back before its command runs, so the
     // field being edited still has it: it is checked as if the focus left it, and the update
     // cycle that leaving it would raise runs now, so the command sees what the screen shows.
@@ -106,45 +106,46 @@ bool TMainForm::CommitFocusedField() {
     return true;
 }
 
-void TMainForm::ConnectCommands() {
-    const MainFormWidgets& w = m_widgets;
-    auto command = [this](void (TMainForm::*handler)()) {
+void MainWindow::ConnectCommands() {
+    const MainWindowWidgets& w = m_widgets;
+    auto command = [this](void (MainWindow::*handler)()) {
         return [this, handler] { RunMenuCommand([this, handler] { (this->*handler)(); }); };
     };
-    auto hook = [this](std::function<void()> MainFormHooks::*member) {
+    auto hook = [this](std::function<void()> MainWindowHooks::*member) {
         return [this, member] { RunHook(m_hooks.*member); };
     };
-    connect(w.newFileBtn, &QToolButton::clicked, this, command(&TMainForm::FileNew));
-    connect(w.fileNewItem, &QAction::triggered, this, command(&TMainForm::FileNew));
-    connect(w.openFileBtn, &QToolButton::clicked, this, command(&TMainForm::FileOpen));
-    connect(w.fileOpenItem, &QAction::triggered, this, command(&TMainForm::FileOpen));
-    connect(w.saveFileBtn, &QToolButton::clicked, this, command(&TMainForm::FileSave));
-    connect(w.fileSaveItem, &QAction::triggered, this, command(&TMainForm::FileSave));
-    connect(w.fileSaveAsItem, &QAction::triggered, this, command(&TMainForm::FileSaveAs));
-    connect(w.exitBtn, &QToolButton::clicked, this, command(&TMainForm::FileExit));
-    connect(w.fileExitItem, &QAction::triggered, this, command(&TMainForm::FileExit));
+    connect(w.newFileButton, &QToolButton::clicked, this, command(&MainWindow::FileNew));
+    connect(w.fileNewAction, &QAction::triggered, this, command(&MainWindow::FileNew));
+    connect(w.openFileButton, &QToolButton::clicked, this, command(&MainWindow::FileOpen));
+    connect(w.fileOpenAction, &QAction::triggered, this, command(&MainWindow::FileOpen));
+    connect(w.saveFileButton, &QToolButton::clicked, this, command(&MainWindow::FileSave));
+    connect(w.fileSaveAction, &QAction::triggered, this, command(&MainWindow::FileSave));
+    connect(w.fileSaveAsAction, &QAction::triggered, this, command(&MainWindow::FileSaveAs));
+    connect(w.exitButton, &QToolButton::clicked, this, command(&MainWindow::FileExit));
+    connect(w.fileExitAction, &QAction::triggered, this, command(&MainWindow::FileExit));
     // A click on the display options moves the focus, which has checked the fields already.
-    connect(w.dispGroup, &RadioGroup::ItemClicked, this,
-            [this] { RunCommand([this] { DispGroupClick(); }); });
+    connect(w.displayGroup, &RadioGroup::ItemClicked, this,
+            [this] { RunCommand([this] { DisplayItemClicked(); }); });
 
-    connect(w.printBtn, &QToolButton::clicked, this, hook(&MainFormHooks::filePrint));
-    connect(w.filePrintItem, &QAction::triggered, this, hook(&MainFormHooks::filePrint));
-    connect(w.filePrintSetupItem, &QAction::triggered, this, hook(&MainFormHooks::filePrintSetup));
-    connect(w.halfStepBtn, &QToolButton::clicked, this, hook(&MainFormHooks::halfStepShow));
-    connect(w.halfStepShowItem, &QAction::triggered, this, hook(&MainFormHooks::halfStepShow));
-    connect(w.contents1, &QAction::triggered, this, hook(&MainFormHooks::helpContents));
-    connect(w.searchforHelpOn1, &QAction::triggered, this, hook(&MainFormHooks::helpSearch));
-    connect(w.howtoUseHelp1, &QAction::triggered, this, hook(&MainFormHooks::helpHowToUse));
-    connect(w.about1, &QAction::triggered, this, hook(&MainFormHooks::helpAbout));
+    connect(w.printButton, &QToolButton::clicked, this, hook(&MainWindowHooks::filePrint));
+    connect(w.filePrintAction, &QAction::triggered, this, hook(&MainWindowHooks::filePrint));
+    connect(w.filePrintSetupAction, &QAction::triggered, this,
+            hook(&MainWindowHooks::filePrintSetup));
+    connect(w.halfStepButton, &QToolButton::clicked, this, hook(&MainWindowHooks::halfStepShow));
+    connect(w.halfStepShowAction, &QAction::triggered, this, hook(&MainWindowHooks::halfStepShow));
+    connect(w.helpContentsAction, &QAction::triggered, this, hook(&MainWindowHooks::helpContents));
+    connect(w.helpSearchAction, &QAction::triggered, this, hook(&MainWindowHooks::helpSearch));
+    connect(w.helpHowToUseAction, &QAction::triggered, this, hook(&MainWindowHooks::helpHowToUse));
+    connect(w.helpAboutAction, &QAction::triggered, this, hook(&MainWindowHooks::helpAbout));
 }
 
-void TMainForm::ConnectUpdateTriggers() {
+void MainWindow::ConnectUpdateTriggers() {
     // The entry fields' post-edit event arrives through the queue, after the focus has moved.
     connect(m_fieldController, &FieldController::PostEdit, this,
             [this] { RunCommand([this] { ScreenUpdate(); }); });
-    // DispGroup losing the focus to another control of the program.
+    // The display group losing the focus to another control of the program.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const RadioGroup* group = m_widgets.dispGroup;
+        const RadioGroup* group = m_widgets.displayGroup;
         auto inside = [group](const QWidget* widget) {
             return widget != nullptr && (widget == group || group->isAncestorOf(widget));
         };
@@ -155,13 +156,13 @@ void TMainForm::ConnectUpdateTriggers() {
     });
 }
 
-void TMainForm::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ArrangeRegions(m_widgets, size());
     RunCommand([this] { ScreenUpdate(); });
 }
 
-void TMainForm::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     if (!m_shown && !event->spontaneous()) {
         m_shown = true;
         FitOuterSize();
@@ -170,19 +171,19 @@ void TMainForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void TMainForm::moveEvent(QMoveEvent* event) {
+void MainWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     FitLateFrame();
 }
 
-void TMainForm::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {
         FitLateFrame();
     }
 }
 
-void TMainForm::FitLateFrame() {
+void MainWindow::FitLateFrame() {
     // A window manager frames the window only after it is shown: it moves the window into its
     // frame and activates it. The window then takes its outer size and its centred place again.
     if (m_shown && m_frameFitPending && !FrameExtent().isNull() &&
@@ -192,7 +193,7 @@ void TMainForm::FitLateFrame() {
     }
 }
 
-QSize TMainForm::FrameExtent() const {
+QSize MainWindow::FrameExtent() const {
     // Before the window is shown a platform may give odd margins for a frame it has not drawn.
     const QWindow* window = windowHandle();
     if (!isVisible() || window == nullptr) {
@@ -203,14 +204,14 @@ QSize TMainForm::FrameExtent() const {
     return extent.width() >= 0 && extent.height() >= 0 ? extent : QSize(0, 0);
 }
 
-void TMainForm::SetOuterBounds(const QRect& outer) {
+void MainWindow::SetOuterBounds(const QRect& outer) {
     m_outerSize = outer.size();
     m_frameFitPending = true;
     move(outer.topLeft());
     FitOuterSize();
 }
 
-void TMainForm::FitOuterSize() {
+void MainWindow::FitOuterSize() {
     if (!m_outerSize.isValid()) {
         return;
     }
@@ -222,7 +223,7 @@ void TMainForm::FitOuterSize() {
     resize(m_outerSize - frame);
 }
 
-void TMainForm::CentreOnScreen() {
+void MainWindow::CentreOnScreen() {
     const QScreen* where = screen();
     if (where == nullptr) {
         return;
@@ -233,44 +234,44 @@ void TMainForm::CentreOnScreen() {
          area.top() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // A settings file that cannot be written is reported, but it never keeps the program from
     // ending: a window that will not close can only be killed.
     RunCommand([this] {
-        if (m_hooks.formClose) {
-            m_hooks.formClose();
+        if (m_hooks.windowClose) {
+            m_hooks.windowClose();
         }
     });
     event->accept();
-    emit FormClosed();
+    emit Closed();
 }
 
-void TMainForm::ShowHint(const QString& hint) {
+void MainWindow::ShowHint(const QString& hint) {
     SetStatusText(hint);
 }
 
-void TMainForm::SetStatusText(const QString& text) {
+void MainWindow::SetStatusText(const QString& text) {
     m_widgets.statusLine->setText(text);
 }
 
-QString TMainForm::StatusText() const {
+QString MainWindow::StatusText() const {
     return m_widgets.statusLine->text();
 }
 
-int TMainForm::DispGroupIndex() const {
-    return m_widgets.dispGroup->ItemIndex();
+int MainWindow::DisplayItem() const {
+    return m_widgets.displayGroup->ItemIndex();
 }
 
-std::string TMainForm::DecimalSeparator() {
+std::string MainWindow::DecimalSeparator() {
     return QLocale().decimalPoint().toStdString();
 }
 
-QSize TMainForm::DesignSize() const {
+QSize MainWindow::DesignSize() const {
     return {kDesignClientSize.width(),
             kDesignClientSize.height() + MenuBarHeight(m_widgets, kDesignClientSize.width())};
 }
 
-void TMainForm::SetDesignFileName(const QString& name) {
+void MainWindow::SetDesignFileName(const QString& name) {
     m_fileName = name;
     setWindowTitle(MainCaption(name));
 }

@@ -21,14 +21,14 @@ class HintTracker;
 struct KeptSettings;
 
 // What the main window works through: the dialogs and the file system.
-struct MainFormServices {
+struct MainWindowServices {
     DialogSeam& dialogs;
     FileSystem& fileSystem;
 };
 
 // Commands that later parts of the program fill in. Each runs inside the window's command
 // guard; an empty one does nothing.
-struct MainFormHooks {
+struct MainWindowHooks {
     std::function<void()> halfStepShow;
     std::function<void()> filePrint;
     std::function<void()> filePrintSetup;
@@ -38,21 +38,21 @@ struct MainFormHooks {
     std::function<void()> helpAbout;
     // Closing the window (Exit or the close box); an error it throws is shown, and the window
     // closes all the same.
-    std::function<void()> formClose;
+    std::function<void()> windowClose;
 };
 
 // The main window: the chart on the left, the design's entry fields on the control panel at
 // the right, the speed bar above the chart and the status line along the bottom. It owns the
 // design state, the chart tables and the current file name.
-class TMainForm final : public QWidget {
+class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    TMainForm(const QString& startDirectory, KeptSettings& kept, MainFormServices services,
-              QWidget* parent = nullptr);
-    ~TMainForm() override;
+    MainWindow(const QString& startDirectory, KeptSettings& kept, MainWindowServices services,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    void SetHooks(MainFormHooks hooks) { m_hooks = std::move(hooks); }
+    void SetHooks(MainWindowHooks hooks) { m_hooks = std::move(hooks); }
     // The half-step list's refresh from the chart tables, which every update cycle and display
     // change runs once the chart is laid out; none until it is set.
     void SetHalfStepListUpdater(std::function<void()> updater);
@@ -65,7 +65,7 @@ public:
     void LayOutForPrint();
     void UpdateHalfStepList();
     // The chart surface's painting on any canvas.
-    void PaintBoxPaint(Canvas& canvas);
+    void PaintChartSurface(Canvas& canvas);
 
     void EnableSaveCommands();
     void EnablePrintCommands();
@@ -86,16 +86,16 @@ public:
     void FileSave();
     void FileSaveAs();
     void FileExit();
-    void DispGroupClick();
+    void DisplayItemClicked();
 
     DesignState& Design() { return m_design; }
     ChartTables& Tables() { return m_tables; }
     const ChartTables& Tables() const { return m_tables; }
-    int DispGroupIndex() const;
+    int DisplayItem() const;
     KeptSettings& Kept() { return m_kept; }
     const QString& StartDirectory() const { return m_startDirectory; }
     DialogSeam& Dialogs() { return m_services.dialogs; }
-    const MainFormWidgets& Widgets() const { return m_widgets; }
+    const MainWindowWidgets& Widgets() const { return m_widgets; }
     // The system's decimal separator, which the number texts use.
     static std::string DecimalSeparator();
     // The window size that gives the client area of the design size below the menu bar.
@@ -107,7 +107,7 @@ public:
 
 signals:
     // The window has closed; the program ends.
-    void FormClosed();
+    void Closed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -137,8 +137,8 @@ private:
 
     QString m_startDirectory;
     KeptSettings& m_kept;
-    MainFormServices m_services;
-    MainFormHooks m_hooks;
+    MainWindowServices m_services;
+    MainWindowHooks m_hooks;
     std::function<void()> m_halfStepListUpdater;
 
     DesignState m_design;
@@ -150,7 +150,7 @@ private:
     QSize m_outerSize;
     bool m_frameFitPending = false;
 
-    MainFormWidgets m_widgets;
+    MainWindowWidgets m_widgets;
     FormTransfer m_transfer{m_widgets};
     FieldController* m_fieldController = nullptr;
     HintTracker* m_hintTracker = nullptr;

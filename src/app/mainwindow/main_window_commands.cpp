@@ -33,7 +33,7 @@ private:
 
 } // namespace
 
-void TMainForm::FileNew() {
+void MainWindow::FileNew() {
     SetDesignFileName(QString::fromLatin1(kNoName));
     InitFileTransfer(m_design.record, m_tables);
     RecordToBuffer(m_design, m_kept.hsOnTop);
@@ -44,7 +44,7 @@ void TMainForm::FileNew() {
     ScreenUpdate();
 }
 
-void TMainForm::FileOpen() {
+void MainWindow::FileOpen() {
     const std::optional<QString> chosen =
         Dialogs().GetOpenFileName(this, {kDesignFilter, m_openDialogName});
     if (!chosen) {
@@ -75,7 +75,7 @@ void TMainForm::FileOpen() {
     ScreenUpdate();
 }
 
-void TMainForm::FileSave() {
+void MainWindow::FileSave() {
     if (m_fileName.isEmpty()) {
         return;
     }
@@ -86,7 +86,7 @@ void TMainForm::FileSave() {
     WriteDesignFile(m_fileName);
 }
 
-void TMainForm::FileSaveAs() {
+void MainWindow::FileSaveAs() {
     if (m_fileName.isEmpty()) {
         return;
     }
@@ -100,11 +100,11 @@ void TMainForm::FileSaveAs() {
     SetDesignFileName(*chosen);
 }
 
-void TMainForm::FileExit() {
+void MainWindow::FileExit() {
     close();
 }
 
-void TMainForm::WriteDesignFile(const QString& path) {
+void MainWindow::WriteDesignFile(const QString& path) {
     m_transfer.FormToBuffer(m_design);
     BufferToRecord(m_design, m_kept.hsOnTop);
     dentelo::WriteDesignFile(m_services.fileSystem, FilePath(path), m_design.record);

@@ -84,32 +84,32 @@ int ChartMinimumWidth(const QWidget& surface) {
 
 } // namespace
 
-QSize MinimumFormSize(const MainFormWidgets& w) {
+QSize MinimumWindowSize(const MainWindowWidgets& w) {
     // The control panel is whole down to its lowest control, the display group (280 + 38),
     // with the margin of 8 that its labels keep from the panel's left edge below it.
     constexpr int kLowestControlBottom = 318;
     constexpr int kPanelMargin = 8;
     const int panelHeight = kLowestControlBottom + kPanelMargin;
     // The speed bar keeps all its buttons, with the margin of its first one after the last.
-    const int speedBarWidth = w.exitBtn->geometry().right() + 1 + w.newFileBtn->x();
-    const int leftWidth = std::max(ChartMinimumWidth(*w.paintBox), speedBarWidth);
+    const int speedBarWidth = w.exitButton->geometry().right() + 1 + w.newFileButton->x();
+    const int leftWidth = std::max(ChartMinimumWidth(*w.chartSurface), speedBarWidth);
     const int width = leftWidth + kControlPanelWidth;
     return {width, MenuBarHeight(w, width) + panelHeight + kStatusBarHeight};
 }
 
-void BuildRegions(QWidget& form, MainFormWidgets& w) {
-    w.mainMenu = new QMenuBar(&form);
-    w.mainMenu->setObjectName(QStringLiteral("MainMenu"));
-    w.client = new QWidget(&form);
+void BuildRegions(QWidget& window, MainWindowWidgets& w) {
+    w.menuBar = new QMenuBar(&window);
+    w.menuBar->setObjectName(QStringLiteral("MainMenu"));
+    w.client = new QWidget(&window);
     w.client->setObjectName(QStringLiteral("ClientArea"));
 
     w.leftPanel = Panel(w.client, "LeftPanel", false);
     w.speedBar = Panel(w.leftPanel, "SpeedBar", true);
     w.plotPanel = Panel(w.leftPanel, "PlotPanel", true);
-    w.plotColorPanel = new QWidget(w.plotPanel);
-    w.plotColorPanel->setObjectName(QStringLiteral("PlotColorPanel"));
-    w.paintBox = new ChartSurface(w.plotColorPanel);
-    w.paintBox->setObjectName(QStringLiteral("PaintBox"));
+    w.plotBackground = new QWidget(w.plotPanel);
+    w.plotBackground->setObjectName(QStringLiteral("PlotColorPanel"));
+    w.chartSurface = new ChartSurface(w.plotBackground);
+    w.chartSurface->setObjectName(QStringLiteral("PaintBox"));
 
     w.controlPanel = Panel(w.client, "ControlPanel", true);
     w.controlPanel->setFont(DesignFont(false));
@@ -118,8 +118,8 @@ void BuildRegions(QWidget& form, MainFormWidgets& w) {
     w.controlPanel->setPalette(black);
     w.controlPanel->hide();
 
-    w.panel1 = Panel(w.client, "Panel1", true);
-    w.statusLine = new QLabel(w.panel1);
+    w.statusBar = Panel(w.client, "Panel1", true);
+    w.statusLine = new QLabel(w.statusBar);
     w.statusLine->setObjectName(QStringLiteral("StatusLine"));
     w.statusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     w.statusLine->setLineWidth(1);
@@ -131,20 +131,20 @@ void BuildRegions(QWidget& form, MainFormWidgets& w) {
     w.statusLine->setPalette(buttonText);
 }
 
-int MenuBarHeight(const MainFormWidgets& w, int formWidth) {
-    const int forWidth = w.mainMenu->heightForWidth(formWidth);
-    return forWidth > 0 ? forWidth : w.mainMenu->sizeHint().height();
+int MenuBarHeight(const MainWindowWidgets& w, int windowWidth) {
+    const int forWidth = w.menuBar->heightForWidth(windowWidth);
+    return forWidth > 0 ? forWidth : w.menuBar->sizeHint().height();
 }
 
-void ArrangeRegions(MainFormWidgets& w, QSize formSize) {
-    const int menuHeight = MenuBarHeight(w, formSize.width());
-    w.mainMenu->setGeometry(0, 0, formSize.width(), menuHeight);
-    const int width = formSize.width();
-    const int height = std::max(0, formSize.height() - menuHeight);
+void ArrangeRegions(MainWindowWidgets& w, QSize windowSize) {
+    const int menuHeight = MenuBarHeight(w, windowSize.width());
+    w.menuBar->setGeometry(0, 0, windowSize.width(), menuHeight);
+    const int width = windowSize.width();
+    const int height = std::max(0, windowSize.height() - menuHeight);
     w.client->setGeometry(0, menuHeight, width, height);
 
     const int aboveStatus = std::max(0, height - kStatusBarHeight);
-    w.panel1->setGeometry(0, aboveStatus, width, kStatusBarHeight);
+    w.statusBar->setGeometry(0, aboveStatus, width, kStatusBarHeight);
     // A lowered bevel of 1 and a border of 4 around the status line.
     w.statusLine->setGeometry(5, 5, std::max(0, width - 10), kStatusBarHeight - 10);
 
@@ -157,8 +157,8 @@ void ArrangeRegions(MainFormWidgets& w, QSize formSize) {
     const int plotHeight = aboveStatus - speedBarHeight;
     w.plotPanel->setGeometry(0, speedBarHeight, leftWidth, plotHeight);
     // The chart surface lies inside the plot area's bevel of 1.
-    w.plotColorPanel->setGeometry(1, 1, std::max(0, leftWidth - 2), std::max(0, plotHeight - 2));
-    w.paintBox->setGeometry(0, 0, w.plotColorPanel->width(), w.plotColorPanel->height());
+    w.plotBackground->setGeometry(1, 1, std::max(0, leftWidth - 2), std::max(0, plotHeight - 2));
+    w.chartSurface->setGeometry(0, 0, w.plotBackground->width(), w.plotBackground->height());
 }
 
 } // namespace dentelo

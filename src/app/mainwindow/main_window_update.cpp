@@ -11,70 +11,69 @@
 
 namespace dentelo {
 
-void TMainForm::ScreenUpdate() {
+void MainWindow::ScreenUpdate() {
     m_transfer.FormToBuffer(m_design);
     BufferToRecord(m_design, m_kept.hsOnTop);
     LayOutForScreen();
     UpdateHalfStepList();
-    m_widgets.paintBox->repaint();
+    m_widgets.chartSurface->repaint();
 }
 
-void TMainForm::DispGroupClick() {
-    m_design.record.SetDispMode(static_cast<std::int16_t>(DispGroupIndex()));
+void MainWindow::DisplayItemClicked() {
+    m_design.record.SetDispMode(static_cast<std::int16_t>(DisplayItem()));
     LayOutForScreen();
     UpdateHalfStepList();
-    m_widgets.paintBox->repaint();
+    m_widgets.chartSurface->repaint();
 }
 
-ChartArea TMainForm::PlotArea() const {
+ChartArea MainWindow::PlotArea() const {
     return {m_widgets.plotPanel->width(), m_widgets.plotPanel->height()};
 }
 
-void TMainForm::LayOutForScreen() {
+void MainWindow::LayOutForScreen() {
     LayOut(PlotArea());
 }
 
-void TMainForm::LayOutForPrint() {
+void MainWindow::LayOutForPrint() {
     LayOut(kPrintArea);
 }
 
-void TMainForm::LayOut(ChartArea area) {
-    const LayoutOutcome outcome =
-        LayOutChart(m_design.record, DisplayOptionOfIndex(DispGroupIndex()), area,
-                    DecimalSeparator(), m_tables);
+void MainWindow::LayOut(ChartArea area) {
+    const LayoutOutcome outcome = LayOutChart(m_design.record, DisplayOptionOfIndex(DisplayItem()),
+                                              area, DecimalSeparator(), m_tables);
     FieldValue difference;
     difference.integer = outcome.gearDifference;
-    m_widgets.gearDiffField->SetValue(difference);
+    m_widgets.gearDifferenceField->SetValue(difference);
     EnableHalfStepCommands(outcome.halfStepEnabled);
 }
 
-void TMainForm::UpdateHalfStepList() {
+void MainWindow::UpdateHalfStepList() {
     if (m_halfStepListUpdater) {
         m_halfStepListUpdater();
     }
 }
 
-void TMainForm::PaintBoxPaint(Canvas& canvas) {
+void MainWindow::PaintChartSurface(Canvas& canvas) {
     PaintChart(canvas, m_tables, m_widgets.plotPanel->width());
 }
 
-void TMainForm::EnableSaveCommands() {
-    m_widgets.fileSaveItem->setEnabled(true);
-    m_widgets.fileSaveAsItem->setEnabled(true);
-    m_widgets.saveFileBtn->setEnabled(true);
+void MainWindow::EnableSaveCommands() {
+    m_widgets.fileSaveAction->setEnabled(true);
+    m_widgets.fileSaveAsAction->setEnabled(true);
+    m_widgets.saveFileButton->setEnabled(true);
 }
 
-void TMainForm::EnablePrintCommands() {
-    m_widgets.filePrintItem->setEnabled(true);
-    m_widgets.printBtn->setEnabled(true);
+void MainWindow::EnablePrintCommands() {
+    m_widgets.filePrintAction->setEnabled(true);
+    m_widgets.printButton->setEnabled(true);
 }
 
-void TMainForm::EnableHalfStepCommands(bool enabled) {
-    m_widgets.halfStepBtn->setEnabled(enabled);
-    m_widgets.halfStepShowItem->setEnabled(enabled);
+void MainWindow::EnableHalfStepCommands(bool enabled) {
+    m_widgets.halfStepButton->setEnabled(enabled);
+    m_widgets.halfStepShowAction->setEnabled(enabled);
 }
 
-void TMainForm::ShowControlPanel() {
+void MainWindow::ShowControlPanel() {
     m_widgets.controlPanel->show();
     ArrangeRegions(m_widgets, size());
 }

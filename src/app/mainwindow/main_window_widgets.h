@@ -18,53 +18,54 @@ class ChartSurface;
 class EntryField;
 class RadioGroup;
 
-// Every control of the main window, each with its name as its object name.
-struct MainFormWidgets {
-    QMenuBar* mainMenu = nullptr;
+// Every control of the main window. Each keeps the object name it was designed with (the status
+// bar is "Panel1", the Help menu's Contents "Contents1"), by which tests and tools find it.
+struct MainWindowWidgets {
+    QMenuBar* menuBar = nullptr;
     QWidget* client = nullptr;
 
-    QFrame* panel1 = nullptr;
+    QFrame* statusBar = nullptr;
     QLabel* statusLine = nullptr;
     QFrame* controlPanel = nullptr;
     QFrame* leftPanel = nullptr;
     QFrame* speedBar = nullptr;
     QFrame* plotPanel = nullptr;
-    QWidget* plotColorPanel = nullptr;
-    ChartSurface* paintBox = nullptr;
+    QWidget* plotBackground = nullptr;
+    ChartSurface* chartSurface = nullptr;
 
-    QToolButton* newFileBtn = nullptr;
-    QToolButton* openFileBtn = nullptr;
-    QToolButton* saveFileBtn = nullptr;
-    QToolButton* printBtn = nullptr;
-    QToolButton* halfStepBtn = nullptr;
-    QToolButton* exitBtn = nullptr;
+    QToolButton* newFileButton = nullptr;
+    QToolButton* openFileButton = nullptr;
+    QToolButton* saveFileButton = nullptr;
+    QToolButton* printButton = nullptr;
+    QToolButton* halfStepButton = nullptr;
+    QToolButton* exitButton = nullptr;
 
-    EntryField* descField = nullptr;
-    QGroupBox* crGroupBox = nullptr;
-    std::array<EntryField*, 3> crFields{};
-    QGroupBox* fwGroupBox = nullptr;
-    std::array<EntryField*, 9> fwFields{};
-    EntryField* wheelDiaField = nullptr;
-    EntryField* loCadeField = nullptr;
-    EntryField* hiCadeField = nullptr;
-    EntryField* gearDiffField = nullptr;
-    RadioGroup* dispGroup = nullptr;
+    EntryField* descriptionField = nullptr;
+    QGroupBox* chainRingGroup = nullptr;
+    std::array<EntryField*, 3> chainRingFields{};
+    QGroupBox* freeWheelGroup = nullptr;
+    std::array<EntryField*, 9> cogFields{};
+    EntryField* wheelDiameterField = nullptr;
+    EntryField* lowCadenceField = nullptr;
+    EntryField* highCadenceField = nullptr;
+    EntryField* gearDifferenceField = nullptr;
+    RadioGroup* displayGroup = nullptr;
 
     QMenu* fileMenu = nullptr;
     QMenu* halfStepMenu = nullptr;
     QMenu* helpMenu = nullptr;
-    QAction* fileNewItem = nullptr;
-    QAction* fileOpenItem = nullptr;
-    QAction* fileSaveItem = nullptr;
-    QAction* fileSaveAsItem = nullptr;
-    QAction* filePrintItem = nullptr;
-    QAction* filePrintSetupItem = nullptr;
-    QAction* fileExitItem = nullptr;
-    QAction* halfStepShowItem = nullptr;
-    QAction* contents1 = nullptr;
-    QAction* searchforHelpOn1 = nullptr;
-    QAction* howtoUseHelp1 = nullptr;
-    QAction* about1 = nullptr;
+    QAction* fileNewAction = nullptr;
+    QAction* fileOpenAction = nullptr;
+    QAction* fileSaveAction = nullptr;
+    QAction* fileSaveAsAction = nullptr;
+    QAction* filePrintAction = nullptr;
+    QAction* filePrintSetupAction = nullptr;
+    QAction* fileExitAction = nullptr;
+    QAction* halfStepShowAction = nullptr;
+    QAction* helpContentsAction = nullptr;
+    QAction* helpSearchAction = nullptr;
+    QAction* helpHowToUseAction = nullptr;
+    QAction* helpAboutAction = nullptr;
 };
 
 // The window's area below the menu bar at its design size.
@@ -75,18 +76,18 @@ inline constexpr int kSpeedBarHeight = 33;
 
 // The menu bar, the status bar, the control panel, the left area with the speed bar and the
 // plot area with its chart surface.
-void BuildRegions(QWidget& form, MainFormWidgets& widgets);
-void BuildMainMenu(MainFormWidgets& widgets);
-void BuildSpeedBar(MainFormWidgets& widgets);
-void BuildControlPanel(MainFormWidgets& widgets);
+void BuildRegions(QWidget& window, MainWindowWidgets& widgets);
+void BuildMainMenu(MainWindowWidgets& widgets);
+void BuildSpeedBar(MainWindowWidgets& widgets);
+void BuildControlPanel(MainWindowWidgets& widgets);
 
 // Places the regions for the window's size as the platform aligns panels: the menu bar on
 // top, the status bar along the bottom, the control panel (when shown) on the right, the speed
 // bar at the top of what is left and the plot area below it.
-void ArrangeRegions(MainFormWidgets& widgets, QSize formSize);
-int MenuBarHeight(const MainFormWidgets& widgets, int formWidth);
+void ArrangeRegions(MainWindowWidgets& widgets, QSize windowSize);
+int MenuBarHeight(const MainWindowWidgets& widgets, int windowWidth);
 // The smallest window at which the control panel is whole and the chart has room for its
 // three columns; below it the cog fields could not be reached.
-QSize MinimumFormSize(const MainFormWidgets& widgets);
+QSize MinimumWindowSize(const MainWindowWidgets& widgets);
 
 } // namespace dentelo

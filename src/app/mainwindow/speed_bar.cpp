@@ -24,22 +24,22 @@ QToolButton* SpeedButton(QFrame* bar, const char* name, int left, SpeedBarPictur
 
 } // namespace
 
-void BuildSpeedBar(MainFormWidgets& w) {
-    w.newFileBtn = SpeedButton(w.speedBar, "NewFileBtn", 8, SpeedBarPicture::New,
-                               QStringLiteral("New| Create a new design."));
-    w.openFileBtn = SpeedButton(w.speedBar, "OpenFileBtn", 32, SpeedBarPicture::Open,
-                                QStringLiteral("Open| Open an existing design file."));
-    w.saveFileBtn = SpeedButton(w.speedBar, "SaveFileBtn", 56, SpeedBarPicture::Save,
-                                QStringLiteral("Save| Save the current design."));
-    w.printBtn = SpeedButton(w.speedBar, "PrintBtn", 80, SpeedBarPicture::Print,
-                             QStringLiteral("Print| Print the design."));
-    w.halfStepBtn = SpeedButton(w.speedBar, "HalfStepBtn", 116, SpeedBarPicture::HalfStep,
-                                QStringLiteral("Half-Step| Display the Half-Step ratios."));
-    w.exitBtn = SpeedButton(w.speedBar, "ExitBtn", 240, SpeedBarPicture::Exit,
-                            QStringLiteral("Exit| Exit Dentelo"));
-    w.saveFileBtn->setEnabled(false);
-    w.printBtn->setEnabled(false);
-    w.halfStepBtn->setEnabled(false);
+void BuildSpeedBar(MainWindowWidgets& w) {
+    w.newFileButton = SpeedButton(w.speedBar, "NewFileBtn", 8, SpeedBarPicture::New,
+                                  QStringLiteral("New| Create a new design."));
+    w.openFileButton = SpeedButton(w.speedBar, "OpenFileBtn", 32, SpeedBarPicture::Open,
+                                   QStringLiteral("Open| Open an existing design file."));
+    w.saveFileButton = SpeedButton(w.speedBar, "SaveFileBtn", 56, SpeedBarPicture::Save,
+                                   QStringLiteral("Save| Save the current design."));
+    w.printButton = SpeedButton(w.speedBar, "PrintBtn", 80, SpeedBarPicture::Print,
+                                QStringLiteral("Print| Print the design."));
+    w.halfStepButton = SpeedButton(w.speedBar, "HalfStepBtn", 116, SpeedBarPicture::HalfStep,
+                                   QStringLiteral("Half-Step| Display the Half-Step ratios."));
+    w.exitButton = SpeedButton(w.speedBar, "ExitBtn", 240, SpeedBarPicture::Exit,
+                               QStringLiteral("Exit| Exit Dentelo"));
+    w.saveFileButton->setEnabled(false);
+    w.printButton->setEnabled(false);
+    w.halfStepButton->setEnabled(false);
 }
 
 } // namespace dentelo

@@ -25,41 +25,41 @@ constexpr WindowBounds kDesignedMainBounds{208, 108, 600, 439};
 
 DenteloProgram::DenteloProgram(const QString& startDirectory, ProgramServices services)
     : m_startDirectory(startDirectory), m_services(services) {
-    m_mainForm = std::make_unique<TMainForm>(
-        m_startDirectory, m_kept, MainFormServices{services.dialogs, services.fileSystem});
-    TMainForm& form = *m_mainForm;
+    m_mainWindow = std::make_unique<MainWindow>(
+        m_startDirectory, m_kept, MainWindowServices{services.dialogs, services.fileSystem});
+    MainWindow& window = *m_mainWindow;
     const std::string startDir = m_startDirectory.toStdString();
     m_kept = LoadSettings(services.fileSystem, startDir, kDesignedMainBounds);
-    form.SetOuterBounds(OuterRectOfBounds(ApplyMainWindowBounds(m_kept)));
+    window.SetOuterBounds(OuterRectOfBounds(ApplyMainWindowBounds(m_kept)));
     m_helpFilePath = m_startDirectory + QStringLiteral("DENTELO.HLP");
 
-    m_halfStep = std::make_unique<HalfStepDlg>(
-        m_kept, [&form]() -> const GearSizeTable& { return form.Tables().gearSizes; },
-        TMainForm::DecimalSeparator(), [this] { SaveSettings(); },
+    m_halfStep = std::make_unique<HalfStepWindow>(
+        m_kept, [&window]() -> const GearSizeTable& { return window.Tables().gearSizes; },
+        MainWindow::DecimalSeparator(), [this] { SaveSettings(); },
         [this](int topic) { RequestHelp(HelpCommand::kContext, topic); },
         [this](const UserError& error) {
             ShowApplicationError(m_services.dialogs, m_halfStep.get(),
                                  QString::fromStdString(error.what()));
         });
-    form.SetHalfStepListUpdater([this] { m_halfStep->UpdateHalfStepList(); });
+    window.SetHalfStepListUpdater([this] { m_halfStep->UpdateHalfStepList(); });
 
-    m_printHost = std::make_unique<MainFormPrintHost>(form, *m_halfStep);
+    m_printHost = std::make_unique<MainWindowPrintHost>(window, *m_halfStep);
     m_print = std::make_unique<PrintCommand>(*m_printHost);
 
-    MainFormHooks hooks;
+    MainWindowHooks hooks;
     hooks.halfStepShow = [this] { m_halfStep->ShowAndActivate(); };
     hooks.filePrint = [this] { m_print->FilePrint(); };
     hooks.filePrintSetup = [this] { m_print->FilePrintSetup(); };
     hooks.helpContents = [this] { RequestHelp(HelpCommand::kContents, 0); };
     hooks.helpSearch = [this] { RequestHelp(HelpCommand::kPartialKey, 0); };
     hooks.helpHowToUse = [this] { RequestHelp(HelpCommand::kHelpOnHelp, 0); };
-    hooks.helpAbout = [&form] { ShowAboutBox(&form); };
-    hooks.formClose = [this] { FormClose(); };
-    form.SetHooks(std::move(hooks));
+    hooks.helpAbout = [&window] { ShowAboutBox(&window); };
+    hooks.windowClose = [this] { MainWindowClosing(); };
+    window.SetHooks(std::move(hooks));
     new F1HelpFilter(
-        &form, [this](int topic) { RequestHelp(HelpCommand::kContext, topic); },
+        &window, [this](int topic) { RequestHelp(HelpCommand::kContext, topic); },
         [this](const QString& errorText) {
-            ShowApplicationError(m_services.dialogs, m_mainForm.get(), errorText);
+            ShowApplicationError(m_services.dialogs, m_mainWindow.get(), errorText);
         });
 }
 
@@ -69,7 +69,7 @@ DenteloProgram::~DenteloProgram() {
 }
 
 void DenteloProgram::Show() {
-    m_mainForm->show();
+    m_mainWindow->show();
 }
 
 void DenteloProgram::RequestHelp(int command, int topic) {
@@ -79,15 +79,15 @@ void DenteloProgram::RequestHelp(int command, int topic) {
     } else if (command == HelpCommand::kPartialKey) {
         data = QString();
     }
-    m_services.help.Request(m_helpFilePath, m_mainForm.get(), command, data);
+    m_services.help.Request(m_helpFilePath, m_mainWindow.get(), command, data);
 }
 
 void DenteloProgram::SaveSettings() {
     dentelo::SaveSettings(m_services.fileSystem, m_startDirectory.toStdString(), m_kept);
 }
 
-void DenteloProgram::FormClose() {
-    KeepMainWindowBounds(m_kept, BoundsOfOuterRect(m_mainForm->frameGeometry()));
+void DenteloProgram::MainWindowClosing() {
+    KeepMainWindowBounds(m_kept, BoundsOfOuterRect(m_mainWindow->frameGeometry()));
     // The window closes even when the settings cannot be written, and the half-step window
     // goes with it.
     try {

@@ -11,11 +11,11 @@ namespace dentelo {
 class DialogSeam;
 class F1HelpFilter;
 class FileSystem;
-class HalfStepDlg;
+class HalfStepWindow;
 class HelpService;
-class MainFormPrintHost;
+class MainWindowPrintHost;
 class PrintCommand;
-class TMainForm;
+class MainWindow;
 
 // What the program works through; the real ones in main(), recording ones in the tests.
 struct ProgramServices {
@@ -36,24 +36,24 @@ public:
 
     void Show();
 
-    TMainForm& MainForm() { return *m_mainForm; }
-    HalfStepDlg& HalfStep() { return *m_halfStep; }
+    MainWindow& Window() { return *m_mainWindow; }
+    HalfStepWindow& HalfStep() { return *m_halfStep; }
     PrintCommand& Print() { return *m_print; }
     KeptSettings& Kept() { return m_kept; }
     const QString& HelpFilePath() const { return m_helpFilePath; }
 
 private:
     void RequestHelp(int command, int topic);
-    void FormClose();
+    void MainWindowClosing();
     void SaveSettings();
 
     QString m_startDirectory;
     ProgramServices m_services;
     KeptSettings m_kept;
     QString m_helpFilePath;
-    std::unique_ptr<TMainForm> m_mainForm;
-    std::unique_ptr<HalfStepDlg> m_halfStep;
-    std::unique_ptr<MainFormPrintHost> m_printHost;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<HalfStepWindow> m_halfStep;
+    std::unique_ptr<MainWindowPrintHost> m_printHost;
     std::unique_ptr<PrintCommand> m_print;
 };
 

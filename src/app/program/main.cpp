@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     dentelo::QtDialogs dialogs;
     dentelo::HelpViewer help(dentelo::InstalledHelpFiles());
     dentelo::DenteloProgram program(StartDirectory(), {dialogs, dentelo::HostFileSystem(), help});
-    QObject::connect(&program.MainForm(), &dentelo::TMainForm::FormClosed, &application,
+    QObject::connect(&program.Window(), &dentelo::MainWindow::Closed, &application,
                      &QApplication::quit, Qt::QueuedConnection);
     program.Show();
     return QApplication::exec();

@@ -6,36 +6,36 @@
 
 namespace dentelo {
 
-bool MainFormPrintHost::RunPrintDialog(QPrinter& printer) {
-    return m_form.Dialogs().RunPrintDialog(&m_form, printer);
+bool MainWindowPrintHost::RunPrintDialog(QPrinter& printer) {
+    return m_window.Dialogs().RunPrintDialog(&m_window, printer);
 }
 
-void MainFormPrintHost::RunPrintSetupDialog(QPrinter& printer) {
-    m_form.Dialogs().RunPrintSetupDialog(&m_form, printer);
+void MainWindowPrintHost::RunPrintSetupDialog(QPrinter& printer) {
+    m_window.Dialogs().RunPrintSetupDialog(&m_window, printer);
 }
 
-void MainFormPrintHost::SetStatusText(const QString& text) {
-    m_form.SetStatusText(text);
+void MainWindowPrintHost::SetStatusText(const QString& text) {
+    m_window.SetStatusText(text);
 }
 
-void MainFormPrintHost::LayOutForPrint() {
-    m_form.LayOutForPrint();
+void MainWindowPrintHost::LayOutForPrint() {
+    m_window.LayOutForPrint();
 }
 
-void MainFormPrintHost::LayOutForScreen() {
-    m_form.LayOutForScreen();
+void MainWindowPrintHost::LayOutForScreen() {
+    m_window.LayOutForScreen();
 }
 
-void MainFormPrintHost::UpdateHalfStepList() {
+void MainWindowPrintHost::UpdateHalfStepList() {
     m_halfStep.UpdateHalfStepList();
 }
 
-DesignSheet MainFormPrintHost::CurrentSheet() {
+DesignSheet MainWindowPrintHost::CurrentSheet() {
     SheetOptions options;
-    options.displayItem = m_form.DispGroupIndex();
+    options.displayItem = m_window.DisplayItem();
     options.includes = m_halfStep.IncludedRings();
-    options.decimalSeparator = TMainForm::DecimalSeparator();
-    return BuildDesignSheet(m_form.Design(), m_form.Tables(), options);
+    options.decimalSeparator = MainWindow::DecimalSeparator();
+    return BuildDesignSheet(m_window.Design(), m_window.Tables(), options);
 }
 
 } // namespace dentelo

@@ -4,15 +4,15 @@
 
 namespace dentelo {
 
-class HalfStepDlg;
-class TMainForm;
+class HalfStepWindow;
+class MainWindow;
 
 // The print commands' view of the program: the main window's design, chart and dialogs, and
 // the half-step window's list and include boxes.
-class MainFormPrintHost final : public PrintHost {
+class MainWindowPrintHost final : public PrintHost {
 public:
-    MainFormPrintHost(TMainForm& form, HalfStepDlg& halfStep)
-        : m_form(form), m_halfStep(halfStep) {}
+    MainWindowPrintHost(MainWindow& window, HalfStepWindow& halfStep)
+        : m_window(window), m_halfStep(halfStep) {}
 
     bool RunPrintDialog(QPrinter& printer) override;
     void RunPrintSetupDialog(QPrinter& printer) override;
@@ -23,8 +23,8 @@ public:
     DesignSheet CurrentSheet() override;
 
 private:
-    TMainForm& m_form;
-    HalfStepDlg& m_halfStep;
+    MainWindow& m_window;
+    HalfStepWindow& m_halfStep;
 };
 
 } // namespace dentelo

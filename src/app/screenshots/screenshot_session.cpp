@@ -54,7 +54,7 @@ QString PlainText(QString text) {
 ScreenshotSession::ScreenshotSession(QObject* parent) : QObject(parent) {}
 
 void ScreenshotSession::Start() {
-    m_mainWindow = MainWindow();
+    m_mainWindow = FindMainWindow();
     if (m_mainWindow == nullptr) {
         if (++m_waits > kMostWaits) {
             Fail(QStringLiteral("the program showed no main window"));
@@ -100,7 +100,7 @@ void ScreenshotSession::Run() {
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
 }
 
-QWidget* ScreenshotSession::MainWindow() const {
+QWidget* ScreenshotSession::FindMainWindow() const {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
         if (window->isVisible() && window->objectName() == QLatin1String("MainForm")) {

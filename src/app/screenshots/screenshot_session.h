@@ -23,7 +23,7 @@ public:
 
 private:
     void Run();
-    QWidget* MainWindow() const;
+    QWidget* FindMainWindow() const;
     QWidget* Widget(const QString& name) const;
     QAction* Action(const QString& name) const;
     void Type(const QString& fieldName, const QString& text);

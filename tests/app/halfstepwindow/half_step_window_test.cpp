@@ -19,7 +19,7 @@
 
 namespace dentelo {
 
-class HalfStepDlgTest : public QObject {
+class HalfStepWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,16 +57,16 @@ private:
     std::vector<int> m_topics;
     std::vector<std::string> m_errors;
     std::vector<bool> m_visibleWhenReported;
-    std::unique_ptr<HalfStepDlg> m_dlg;
+    std::unique_ptr<HalfStepWindow> m_dlg;
     std::unique_ptr<QWidget> m_mainWindow;
 };
 
-void HalfStepDlgTest::initTestCase() {
+void HalfStepWindowTest::initTestCase() {
     InstallFontSubstitutions();
     QVERIFY(m_startDir.isValid());
 }
 
-void HalfStepDlgTest::LayOutThreeRings() {
+void HalfStepWindowTest::LayOutThreeRings() {
     DesignRecord record;
     ResetDesignRecord(record);
     record.SetRing(1, 52);
@@ -79,8 +79,8 @@ void HalfStepDlgTest::LayOutThreeRings() {
     LayOutChart(record, DisplayOption::Gears, {339, 328}, ".", m_tables);
 }
 
-void HalfStepDlgTest::MakeWindow() {
-    m_dlg = std::make_unique<HalfStepDlg>(
+void HalfStepWindowTest::MakeWindow() {
+    m_dlg = std::make_unique<HalfStepWindow>(
         m_settings, [this]() -> const GearSizeTable& { return m_tables.gearSizes; }, ".",
         [this] {
             if (m_failSave) {
@@ -96,12 +96,12 @@ void HalfStepDlgTest::MakeWindow() {
         });
 }
 
-void HalfStepDlgTest::ShowActive() {
+void HalfStepWindowTest::ShowActive() {
     m_dlg->ShowAndActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
 }
 
-void HalfStepDlgTest::init() {
+void HalfStepWindowTest::init() {
     m_settings = KeptSettings{};
     m_tables = ChartTables{};
     m_saves = 0;
@@ -116,12 +116,12 @@ void HalfStepDlgTest::init() {
     MakeWindow();
 }
 
-void HalfStepDlgTest::cleanup() {
+void HalfStepWindowTest::cleanup() {
     m_dlg.reset();
     m_mainWindow.reset();
 }
 
-void HalfStepDlgTest::controlsHaveTheirPlacesCaptionsAndTopics_data() {
+void HalfStepWindowTest::controlsHaveTheirPlacesCaptionsAndTopics_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("caption");
@@ -147,7 +147,7 @@ void HalfStepDlgTest::controlsHaveTheirPlacesCaptionsAndTopics_data() {
     QTest::newRow("HelpBtn") << "HelpBtn" << QRect(264, 232, 77, 23) << "&Help" << 0 << false;
 }
 
-void HalfStepDlgTest::controlsHaveTheirPlacesCaptionsAndTopics() {
+void HalfStepWindowTest::controlsHaveTheirPlacesCaptionsAndTopics() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QFETCH(QString, caption);
@@ -180,7 +180,7 @@ void HalfStepDlgTest::controlsHaveTheirPlacesCaptionsAndTopics() {
     QCOMPARE(control->font().pixelSize(), 11);
 }
 
-void HalfStepDlgTest::windowIsAFixedDialogWithItsTitle() {
+void HalfStepWindowTest::windowIsAFixedDialogWithItsTitle() {
     QVERIFY(!m_dlg->isVisible());
     ShowActive();
     QCOMPARE(m_dlg->size(), QSize(364, 273));
@@ -200,7 +200,7 @@ void HalfStepDlgTest::windowIsAFixedDialogWithItsTitle() {
     QCOMPARE(m_dlg->windowTitle(), QString(" Half-Step Ratios "));
 }
 
-void HalfStepDlgTest::tabOrderStartsAtTheCloseButton() {
+void HalfStepWindowTest::tabOrderStartsAtTheCloseButton() {
     ShowActive();
     QCOMPARE(QApplication::focusWidget(), m_dlg->findChild<QWidget*>("CloseBtn"));
     QStringList order;
@@ -212,7 +212,7 @@ void HalfStepDlgTest::tabOrderStartsAtTheCloseButton() {
                                  "OnTopCheckBox", "CloseBtn"}));
 }
 
-void HalfStepDlgTest::firstActivationShowsTheKeptIncludeValues() {
+void HalfStepWindowTest::firstActivationShowsTheKeptIncludeValues() {
     m_settings.hsFw1Checked = false;
     m_settings.hsFw2Checked = false;
     m_settings.hsFw3Checked = true;
@@ -236,7 +236,7 @@ void HalfStepDlgTest::firstActivationShowsTheKeptIncludeValues() {
     QCOMPARE(m_dlg->LineText(7), std::string());
 }
 
-void HalfStepDlgTest::keptStayOnTopMakesTheWindowStayOnTopFromItsCreation() {
+void HalfStepWindowTest::keptStayOnTopMakesTheWindowStayOnTopFromItsCreation() {
     QVERIFY(!m_dlg->StaysOnTop());
     m_settings.hsOnTop = true;
     MakeWindow();
@@ -257,7 +257,7 @@ void HalfStepDlgTest::keptStayOnTopMakesTheWindowStayOnTopFromItsCreation() {
     QVERIFY(m_settings.hsOnTop);
 }
 
-void HalfStepDlgTest::clearingAllIncludeBoxesEmptiesTheListAndOneRefillsIt() {
+void HalfStepWindowTest::clearingAllIncludeBoxesEmptiesTheListAndOneRefillsIt() {
     ShowActive();
     QCOMPARE(List()->count(), 14);
     QTest::mouseClick(Box("CR1CheckBox"), Qt::LeftButton);
@@ -278,7 +278,7 @@ void HalfStepDlgTest::clearingAllIncludeBoxesEmptiesTheListAndOneRefillsIt() {
     QCOMPARE(List()->item(6)->text(), QString("it's  1.15  to CR2, FW1."));
 }
 
-void HalfStepDlgTest::closingWritesTheSettingsFileAtOnce() {
+void HalfStepWindowTest::closingWritesTheSettingsFileAtOnce() {
     ShowActive();
     m_dlg->move(123, 77);
     QTest::mouseClick(Box("OnTopCheckBox"), Qt::LeftButton);
@@ -303,13 +303,13 @@ void HalfStepDlgTest::closingWritesTheSettingsFileAtOnce() {
     QVERIFY(Box("OnTopCheckBox")->isChecked());
 }
 
-void HalfStepDlgTest::aFailedWriteIsReportedAndTheWindowHides_data() {
+void HalfStepWindowTest::aFailedWriteIsReportedAndTheWindowHides_data() {
     QTest::addColumn<bool>("closeBox");
     QTest::newRow("Close button") << false;
     QTest::newRow("close box") << true;
 }
 
-void HalfStepDlgTest::aFailedWriteIsReportedAndTheWindowHides() {
+void HalfStepWindowTest::aFailedWriteIsReportedAndTheWindowHides() {
     QFETCH(bool, closeBox);
     ShowActive();
     m_failSave = true;
@@ -333,7 +333,7 @@ void HalfStepDlgTest::aFailedWriteIsReportedAndTheWindowHides() {
     QCOMPARE(m_errors.size(), std::size_t{1});
 }
 
-void HalfStepDlgTest::stayOnTopSwitchKeepsPlaceAndVisibility() {
+void HalfStepWindowTest::stayOnTopSwitchKeepsPlaceAndVisibility() {
     ShowActive();
     m_dlg->move(200, 150);
     QCheckBox* onTop = Box("OnTopCheckBox");
@@ -350,7 +350,7 @@ void HalfStepDlgTest::stayOnTopSwitchKeepsPlaceAndVisibility() {
     }
 }
 
-void HalfStepDlgTest::theWindowReturnsWhereItWasMoved() {
+void HalfStepWindowTest::theWindowReturnsWhereItWasMoved() {
     ShowActive();
     QCOMPARE(m_dlg->pos(), QPoint(10, 10));
     m_dlg->move(300, 200);
@@ -366,7 +366,7 @@ void HalfStepDlgTest::theWindowReturnsWhereItWasMoved() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void HalfStepDlgTest::aKeptSizeGivesThatOuterSizeWithControlsInPlace() {
+void HalfStepWindowTest::aKeptSizeGivesThatOuterSizeWithControlsInPlace() {
     m_settings.hsLeft = -50;
     m_settings.hsTop = 5000;
     m_settings.hsWidth = 500;
@@ -380,7 +380,7 @@ void HalfStepDlgTest::aKeptSizeGivesThatOuterSizeWithControlsInPlace() {
     QCOMPARE(List()->geometry(), QRect(7, 7, 223, 359));
 }
 
-void HalfStepDlgTest::theListFollowsTheGearSizeTableWhileHidden() {
+void HalfStepWindowTest::theListFollowsTheGearSizeTableWhileHidden() {
     QVERIFY(!m_dlg->isVisible());
     m_dlg->UpdateHalfStepList();
     QCOMPARE(m_dlg->LineCount(), 14);
@@ -389,7 +389,7 @@ void HalfStepDlgTest::theListFollowsTheGearSizeTableWhileHidden() {
     QCOMPARE(m_dlg->LineCount(), 0);
 }
 
-void HalfStepDlgTest::helpButtonAndF1OpenTheControlsTopics() {
+void HalfStepWindowTest::helpButtonAndF1OpenTheControlsTopics() {
     ShowActive();
     QTest::mouseClick(m_dlg->findChild<QPushButton*>("HelpBtn"), Qt::LeftButton);
     for (const char* name : {"CR2CheckBox", "DispListBox", "OnTopCheckBox", "CloseBtn"}) {
@@ -403,5 +403,5 @@ void HalfStepDlgTest::helpButtonAndF1OpenTheControlsTopics() {
 
 } // namespace dentelo
 
-QTEST_MAIN(dentelo::HalfStepDlgTest)
+QTEST_MAIN(dentelo::HalfStepWindowTest)
 #include "half_step_window_test.moc"

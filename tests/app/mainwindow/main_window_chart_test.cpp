@@ -35,18 +35,18 @@ protected:
 
 } // namespace
 
-class MainFormChartTest : public QObject {
+class MainWindowChartTest : public QObject {
     Q_OBJECT
 
 private slots:
     void workedExampleIsDrawnWhereTheLayoutPutsIt() {
-        MainFormFixture f;
-        const HalfStepDlg& halfStep = f.AttachHalfStepWindow();
+        MainWindowFixture f;
+        const HalfStepWindow& halfStep = f.AttachHalfStepWindow();
         QVERIFY(f.Show());
         f.NewWorkedExample();
         QCOMPARE(f.Find("PlotPanel")->size(), QSize(339, 328));
         RecordingCanvas canvas;
-        f.form->PaintBoxPaint(canvas);
+        f.window->PaintChartSurface(canvas);
 
         const RecordingCanvas::Text* first = canvas.Find("Gear Sizes (in)");
         QVERIFY(first != nullptr);
@@ -100,12 +100,12 @@ private slots:
     }
 
     void speedsModeDrawsNoGreen() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.NewWorkedExample();
         QTest::mouseClick(f.Find<RadioGroup>("DispGroup")->Item(1), Qt::LeftButton);
         RecordingCanvas canvas;
-        f.form->PaintBoxPaint(canvas);
+        f.window->PaintChartSurface(canvas);
         QVERIFY(TextsIn(canvas, kGreen).empty());
         const RecordingCanvas::Text* heading = canvas.Find("Speed (mph)");
         QVERIFY(heading != nullptr);
@@ -114,31 +114,31 @@ private slots:
     }
 
     void nothingIsDrawnBeforeADesign() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         int refreshes = 0;
-        f.form->SetHalfStepListUpdater([&refreshes] { ++refreshes; });
+        f.window->SetHalfStepListUpdater([&refreshes] { ++refreshes; });
         RecordingCanvas canvas;
-        f.form->PaintBoxPaint(canvas);
+        f.window->PaintChartSurface(canvas);
         QVERIFY(canvas.Texts().empty());
         // Painting only draws; the half-step list is refreshed by the update cycle.
         QCOMPARE(refreshes, 0);
         f.Click("NewFileBtn");
         QCOMPARE(refreshes, 1);
         RecordingCanvas afterNew;
-        f.form->PaintBoxPaint(afterNew);
+        f.window->PaintChartSurface(afterNew);
         QVERIFY(afterNew.Texts().empty());
         QCOMPARE(refreshes, 1);
     }
 
     void everyUpdateCycleRepaintsAtOnce() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.NewWorkedExample();
         int refreshes = 0;
-        f.form->SetHalfStepListUpdater([&refreshes] { ++refreshes; });
+        f.window->SetHalfStepListUpdater([&refreshes] { ++refreshes; });
         const auto* counter = new PaintCounter(f.Find("PaintBox"));
-        f.form->ScreenUpdate();
+        f.window->ScreenUpdate();
         QCOMPARE(refreshes, 1);
         QCOMPARE(counter->paints, 1);
         QTest::mouseClick(f.Find<RadioGroup>("DispGroup")->Item(1), Qt::LeftButton);
@@ -147,7 +147,7 @@ private slots:
     }
 
     void chartSurfaceShowsTheLabels() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.NewWorkedExample();
         const QImage image = f.Find("PaintBox")->grab().toImage();
@@ -164,5 +164,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainFormChartTest)
+QTEST_MAIN(MainWindowChartTest)
 #include "main_window_chart_test.moc"

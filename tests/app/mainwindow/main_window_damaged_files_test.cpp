@@ -9,7 +9,7 @@ using namespace dentelo;
 
 // Every damaged design file that ships with the tests, opened in the real window: none may
 // fail, change the file or leave the window unusable.
-class MainFormDamagedFilesTest : public QObject {
+class MainWindowDamagedFilesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -32,26 +32,26 @@ private slots:
         const QByteArray before = file.readAll();
         file.close();
 
-        MainFormFixture f;
-        const HalfStepDlg& halfStep = f.AttachHalfStepWindow();
+        MainWindowFixture f;
+        const HalfStepWindow& halfStep = f.AttachHalfStepWindow();
         QVERIFY(f.Show());
         f.dialogs.openAnswers.push_back(path);
         f.Click("OpenFileBtn");
         if (error.isEmpty()) {
             QVERIFY(f.dialogs.errors.empty());
-            QCOMPARE(f.form->windowTitle(),
+            QCOMPARE(f.window->windowTitle(),
                      QStringLiteral("Dentelo - (%1)").arg(QFileInfo(path).fileName()));
         } else {
             QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
             QCOMPARE(f.dialogs.errors[0].text, error);
         }
         // More update cycles, a display change and the half-step list on what was read.
-        f.form->resize(f.form->size() + QSize(30, 20));
+        f.window->resize(f.window->size() + QSize(30, 20));
         f.Click("NewFileBtn");
         f.dialogs.openAnswers.push_back(path);
         f.Click("OpenFileBtn");
-        f.form->ScreenUpdate();
-        f.form->UpdateHalfStepList();
+        f.window->ScreenUpdate();
+        f.window->UpdateHalfStepList();
         QVERIFY(halfStep.LineCount() <= 27);
         QCOMPARE(f.dialogs.unexpected, 0);
 
@@ -60,16 +60,16 @@ private slots:
     }
 
     void aDamagedDescriptionLengthComesBackAsItsFirst25Characters() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.dialogs.openAnswers.push_back(QStringLiteral(DENTELO_TEST_DATA_DIR) +
                                         "/description-length-200.dgn");
         f.Click("OpenFileBtn");
         QCOMPARE(f.Text("DescField"), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
-        f.form->ScreenUpdate();
-        QCOMPARE(f.form->Design().record.DescLength(), 25);
+        f.window->ScreenUpdate();
+        QCOMPARE(f.window->Design().record.DescLength(), 25);
     }
 };
 
-QTEST_MAIN(MainFormDamagedFilesTest)
+QTEST_MAIN(MainWindowDamagedFilesTest)
 #include "main_window_damaged_files_test.moc"

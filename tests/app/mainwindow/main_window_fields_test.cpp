@@ -23,9 +23,9 @@ bool ShownRed(const EntryField* field) {
 }
 
 // Opens the menu that holds an item with the mouse and clicks the item, as a user does.
-void ChooseMenuItem(const MainFormFixture& f, const QString& itemName) {
+void ChooseMenuItem(const MainWindowFixture& f, const QString& itemName) {
     auto* bar = f.Find<QMenuBar>("MainMenu");
-    QAction* item = f.form->findChild<QAction*>(itemName);
+    QAction* item = f.window->findChild<QAction*>(itemName);
     QVERIFY(bar != nullptr && item != nullptr);
     QMenu* menu = nullptr;
     for (QObject* holder : item->associatedObjects()) {
@@ -45,13 +45,13 @@ enum class Way { Button, Menu, CtrlX };
 
 Q_DECLARE_METATYPE(Way)
 
-class MainFormFieldsTest : public QObject {
+class MainWindowFieldsTest : public QObject {
     Q_OBJECT
 
-    static void Give(const MainFormFixture& f, Way way, const QString& control) {
+    static void Give(const MainWindowFixture& f, Way way, const QString& control) {
         switch (way) {
         case Way::Button:
-            QTest::mouseClick(f.form->findChild<QWidget*>(control), Qt::LeftButton);
+            QTest::mouseClick(f.window->findChild<QWidget*>(control), Qt::LeftButton);
             break;
         case Way::Menu:
             ChooseMenuItem(f, control);
@@ -65,12 +65,12 @@ class MainFormFieldsTest : public QObject {
 
 private slots:
     void newShowsTheDefaultsAndThePanel() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         QVERIFY(f.Find("ControlPanel")->isVisible());
-        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo - (NONAME)"));
-        QCOMPARE(f.form->DesignFileName(), QStringLiteral("NONAME"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Dentelo - (NONAME)"));
+        QCOMPARE(f.window->DesignFileName(), QStringLiteral("NONAME"));
         QCOMPARE(f.Text("DescField"), QString());
         for (const char* name : {"CR1Field", "CR2Field", "CR3Field", "FW1Field", "FW5Field",
                                  "FW9Field", "GearDiffField"}) {
@@ -79,18 +79,18 @@ private slots:
         QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("27.0"));
         QCOMPARE(f.Text("LoCadeField"), QStringLiteral("60"));
         QCOMPARE(f.Text("HiCadeField"), QStringLiteral("85"));
-        QCOMPARE(f.form->DispGroupIndex(), 0);
-        const auto& bytes = f.form->Design().record.Bytes();
+        QCOMPARE(f.window->DisplayItem(), 0);
+        const auto& bytes = f.window->Design().record.Bytes();
         QCOMPARE(Hex(bytes.data() + 50, 11), QStringLiteral("85 00 00 00 00 58 3c 55 00 00 00"));
         QCOMPARE(Hex(bytes.data() + 26, 24), QByteArray(24, '\0').toHex(' '));
         for (const char* name : {"SaveFileBtn", "PrintBtn"}) {
             QVERIFY(f.Find(name)->isEnabled());
         }
         for (const char* name : {"FileSaveItem", "FileSaveAsItem", "FilePrintItem"}) {
-            QVERIFY(f.form->findChild<QAction*>(name)->isEnabled());
+            QVERIFY(f.window->findChild<QAction*>(name)->isEnabled());
         }
         QVERIFY(!f.Find("HalfStepBtn")->isEnabled());
-        QVERIFY(!f.form->findChild<QAction*>("HalfStepShowItem")->isEnabled());
+        QVERIFY(!f.window->findChild<QAction*>("HalfStepShowItem")->isEnabled());
     }
 
     void committedEditsReachTheRecord() {
@@ -106,7 +106,7 @@ private slots:
             {"FW2Field", "15", "2", true},  {"CR2Field", "42", "12", true},
             {"FW3Field", "26", "23", true}, {"FW1Field", "0", "10", false},
         };
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         for (const Step& step : steps) {
@@ -116,10 +116,11 @@ private slots:
             QVERIFY2(f.Text("GearDiffField") == QLatin1String(step.gearDifference),
                      qPrintable(row));
             QVERIFY2(f.Find("HalfStepBtn")->isEnabled() == step.halfStep, qPrintable(row));
-            QVERIFY2(f.form->findChild<QAction*>("HalfStepShowItem")->isEnabled() == step.halfStep,
+            QVERIFY2(f.window->findChild<QAction*>("HalfStepShowItem")->isEnabled() ==
+                         step.halfStep,
                      qPrintable(row));
         }
-        const DesignRecord& record = f.form->Design().record;
+        const DesignRecord& record = f.window->Design().record;
         QCOMPARE(record.Ring(1), 52);
         QCOMPARE(record.Ring(2), 42);
         QCOMPARE(record.Cog(1), 0);
@@ -128,7 +129,7 @@ private slots:
     }
 
     void typingAloneDoesNotRunTheUpdateCycle() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         EntryField* field = f.Field("CR1Field");
@@ -137,10 +138,10 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("52"));
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), field);
-        QCOMPARE(f.form->Design().record.Ring(1), 0);
+        QCOMPARE(f.window->Design().record.Ring(1), 0);
         QTest::keyClick(field, Qt::Key_Tab);
         QCoreApplication::processEvents();
-        QCOMPARE(f.form->Design().record.Ring(1), 52);
+        QCOMPARE(f.window->Design().record.Ring(1), 52);
     }
 
     void refusedEntryShowsTheBoxAndKeepsTheFocus_data() {
@@ -166,46 +167,46 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
-        const DesignRecord before = f.form->Design().record;
+        const DesignRecord before = f.window->Design().record;
         f.Enter(field.toLatin1().constData(), typed);
         QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
         QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Error"));
         QCOMPARE(f.dialogs.errors[0].text, message);
         QCOMPARE(f.dialogs.errors[0].focusedObject, field);
         QCOMPARE(QApplication::focusWidget()->objectName(), field);
-        QVERIFY(ShownRed(f.form->findChild<EntryField*>(field)));
-        QCOMPARE(f.form->Design().record.Bytes(), before.Bytes());
+        QVERIFY(ShownRed(f.window->findChild<EntryField*>(field)));
+        QCOMPARE(f.window->Design().record.Bytes(), before.Bytes());
     }
 
     void wheelDiameterOf99IsAccepted() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         f.Enter("WheelDiaField", QStringLiteral("99.0"));
         QVERIFY(f.dialogs.errors.empty());
-        QCOMPARE(f.form->Design().record.WheelDia().Hex(), std::string("870000000046"));
+        QCOMPARE(f.window->Design().record.WheelDia().Hex(), std::string("870000000046"));
         f.Enter("WheelDiaField", QStringLiteral("26"));
         QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("26.0"));
-        QCOMPARE(f.form->Design().record.WheelDia().Hex(), Real48::FromInt(26).Hex());
+        QCOMPARE(f.window->Design().record.WheelDia().Hex(), Real48::FromInt(26).Hex());
     }
 
     void descriptionKeepsWindows1252() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         // The Greek letter has no byte in the design file's code page and is not taken.
         f.Enter("DescField", QString::fromUtf8("Caf\xC3\xA9 \xCE\xB1\xE2\x82\xAC"));
         QCOMPARE(f.Text("DescField"), QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"));
-        QCOMPARE(f.form->Design().record.Desc(), std::string("Caf\xE9 \x80"));
+        QCOMPARE(f.window->Design().record.Desc(), std::string("Caf\xE9 \x80"));
         f.Enter("DescField", QStringLiteral("A description of 30 letters.."));
-        QCOMPARE(f.form->Design().record.Desc(), std::string("A description of 30 lette"));
+        QCOMPARE(f.window->Design().record.Desc(), std::string("A description of 30 lette"));
     }
 
     void displayOptionClicksStoreTheOptionWithoutReadingFields() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.NewWorkedExample();
         auto* group = f.Find<RadioGroup>("DispGroup");
@@ -215,39 +216,39 @@ private slots:
         f.Field("CR1Field")->setText(QStringLiteral("50"));
 
         QTest::mouseClick(group->Item(1), Qt::LeftButton);
-        QCOMPARE(f.form->Design().record.DispMode(), 1);
-        QCOMPARE(f.form->Tables().firstHeading, std::string("Speed (mph)"));
-        QCOMPARE(f.form->Tables().secondHeading, std::string());
-        QCOMPARE(f.form->Design().record.Ring(1), 52);
+        QCOMPARE(f.window->Design().record.DispMode(), 1);
+        QCOMPARE(f.window->Tables().firstHeading, std::string("Speed (mph)"));
+        QCOMPARE(f.window->Tables().secondHeading, std::string());
+        QCOMPARE(f.window->Design().record.Ring(1), 52);
 
         QTest::mouseClick(group->Item(0), Qt::LeftButton);
-        QCOMPARE(f.form->Design().record.DispMode(), 0);
-        QCOMPARE(f.form->Tables().firstHeading, std::string("Gear Sizes (in)"));
-        QCOMPARE(f.form->Design().record.Ring(1), 52);
+        QCOMPARE(f.window->Design().record.DispMode(), 0);
+        QCOMPARE(f.window->Tables().firstHeading, std::string("Gear Sizes (in)"));
+        QCOMPARE(f.window->Design().record.Ring(1), 52);
 
         // Leaving the group runs the update cycle, which reads the fields.
         f.Field("DescField")->setFocus();
         QCoreApplication::processEvents();
-        QCOMPARE(f.form->Design().record.Ring(1), 50);
+        QCOMPARE(f.window->Design().record.Ring(1), 50);
     }
 
     void resizingRunsTheUpdateCycle() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
-        f.form->resize(f.form->width() + 40, f.form->height() + 30);
+        f.window->resize(f.window->width() + 40, f.window->height() + 30);
         QCoreApplication::processEvents();
         QCOMPARE(f.Text("GearDiffField"), QStringLiteral("0"));
         QVERIFY(!f.Find("HalfStepBtn")->isEnabled());
-        QCOMPARE(f.form->Design().record.WheelDia().Hex(), std::string("000000000000"));
+        QCOMPARE(f.window->Design().record.WheelDia().Hex(), std::string("000000000000"));
 
         f.NewWorkedExample();
-        f.form->resize(f.form->width(), f.form->height() + 100);
+        f.window->resize(f.window->width(), f.window->height() + 100);
         QCoreApplication::processEvents();
         const int plotHeight = f.Find("PlotPanel")->height();
         QCOMPARE(plotHeight, 458);
-        const ChartCell& smallest = f.form->Tables().cells[1][6];
+        const ChartCell& smallest = f.window->Tables().cells[1][6];
         QVERIFY(std::abs(smallest.y - (plotHeight - 30)) <= 1);
-        QCOMPARE(f.form->Tables().cells[0][0].y, 10);
+        QCOMPARE(f.window->Tables().cells[0][0].y, 10);
     }
 
     void commandsWaitForTheFocusedFieldToBeCommitted_data() {
@@ -287,23 +288,23 @@ private slots:
         QFETCH(Way, way);
         QFETCH(QString, control);
         QFETCH(QString, effect);
-        MainFormFixture f;
+        MainWindowFixture f;
         // What each command saw of the design when it began: the wheel diameter in the record.
         QStringList ran;
         auto seen = [&f, &ran](const char* name) {
             return [&f, &ran, name] {
                 ran << QStringLiteral("%1 %2").arg(
-                    name, QString::fromStdString(f.form->Design().record.WheelDia().Hex()));
+                    name, QString::fromStdString(f.window->Design().record.WheelDia().Hex()));
             };
         };
-        MainFormHooks hooks;
+        MainWindowHooks hooks;
         hooks.filePrint = seen("print");
         hooks.filePrintSetup = seen("print setup");
         hooks.halfStepShow = seen("half-step");
         hooks.helpContents = seen("contents");
         hooks.helpAbout = seen("about");
-        hooks.formClose = seen("close");
-        f.form->SetHooks(hooks);
+        hooks.windowClose = seen("close");
+        f.window->SetHooks(hooks);
         QVERIFY(f.Show());
         f.NewWorkedExample();
         f.dialogs.openAnswers.push_back(std::nullopt);
@@ -327,8 +328,8 @@ private slots:
         QVERIFY(f.dialogs.openRequests.empty());
         QVERIFY(f.dialogs.saveRequests.empty());
         QCOMPARE(f.Text("CR1Field"), QStringLiteral("52"));
-        QVERIFY(f.form->isVisible());
-        QCOMPARE(f.form->Design().record.WheelDia().Hex(), Real48::FromInt(27).Hex());
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.window->Design().record.WheelDia().Hex(), Real48::FromInt(27).Hex());
 
         wheel->selectAll();
         QTest::keyClicks(wheel, QStringLiteral("28"));
@@ -342,31 +343,31 @@ private slots:
         QCOMPARE(ran, hook ? QStringList{effect + u' ' + wheel28} : QStringList());
         QCOMPARE(f.dialogs.openRequests.size(), std::size_t{effect == "open dialog"});
         QCOMPARE(f.dialogs.saveRequests.size(), std::size_t{effect == "save dialog"});
-        QCOMPARE(f.form->isVisible(), effect != "close");
+        QCOMPARE(f.window->isVisible(), effect != "close");
         if (effect == "new design") {
             QCOMPARE(f.Text("CR1Field"), QStringLiteral("0"));
             QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("27.0"));
         } else {
             QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("28.0"));
-            QCOMPARE(f.form->Design().record.WheelDia().Hex(), wheel28.toStdString());
+            QCOMPARE(f.window->Design().record.WheelDia().Hex(), wheel28.toStdString());
         }
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
     void ctrlXIsExit() {
-        MainFormFixture f;
+        MainWindowFixture f;
         int closes = 0;
-        MainFormHooks hooks;
-        hooks.formClose = [&closes] { ++closes; };
-        f.form->SetHooks(hooks);
-        QSignalSpy closed(f.form.get(), &TMainForm::FormClosed);
+        MainWindowHooks hooks;
+        hooks.windowClose = [&closes] { ++closes; };
+        f.window->SetHooks(hooks);
+        QSignalSpy closed(f.window.get(), &MainWindow::Closed);
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         f.Field("CR1Field")->setFocus();
         QTest::keyClick(f.Field("CR1Field"), Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(closes, 1);
         QCOMPARE(closed.count(), 1);
-        QVERIFY(!f.form->isVisible());
+        QVERIFY(!f.window->isVisible());
     }
 
     void aFailedCloseIsShownAndTheWindowClosesAllTheSame_data() {
@@ -376,24 +377,24 @@ private slots:
     }
     void aFailedCloseIsShownAndTheWindowClosesAllTheSame() {
         QFETCH(bool, closeBox);
-        MainFormFixture f;
-        MainFormHooks hooks;
+        MainWindowFixture f;
+        MainWindowHooks hooks;
         bool visibleWhileFailing = false;
-        hooks.formClose = [&f, &visibleWhileFailing] {
-            visibleWhileFailing = f.form->isVisible();
+        hooks.windowClose = [&f, &visibleWhileFailing] {
+            visibleWhileFailing = f.window->isVisible();
             throw UserError("Unable to write to /start/DENTELO.INI");
         };
-        f.form->SetHooks(hooks);
-        QSignalSpy closed(f.form.get(), &TMainForm::FormClosed);
+        f.window->SetHooks(hooks);
+        QSignalSpy closed(f.window.get(), &MainWindow::Closed);
         QVERIFY(f.Show());
         if (closeBox) {
             // What the window system does when the user clicks the close box.
-            QVERIFY(f.form->windowHandle()->close());
+            QVERIFY(f.window->windowHandle()->close());
         } else {
             f.Click("ExitBtn");
         }
         QVERIFY(visibleWhileFailing);
-        QVERIFY(!f.form->isVisible());
+        QVERIFY(!f.window->isVisible());
         QCOMPARE(closed.count(), 1);
         QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
         QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Dentelo"));
@@ -402,21 +403,21 @@ private slots:
     }
 
     void hooksRunFromTheirCommands() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QStringList ran;
-        MainFormHooks hooks;
+        MainWindowHooks hooks;
         hooks.filePrintSetup = [&ran] { ran << "setup"; };
         hooks.helpAbout = [&ran] { ran << "about"; };
         hooks.halfStepShow = [&ran] { ran << "halfstep"; };
-        f.form->SetHooks(hooks);
+        f.window->SetHooks(hooks);
         QVERIFY(f.Show());
         f.NewWorkedExample();
-        f.form->findChild<QAction*>("FilePrintSetupItem")->trigger();
-        f.form->findChild<QAction*>("About1")->trigger();
+        f.window->findChild<QAction*>("FilePrintSetupItem")->trigger();
+        f.window->findChild<QAction*>("About1")->trigger();
         f.Click("HalfStepBtn");
         QCOMPARE(ran, (QStringList{"setup", "about", "halfstep"}));
     }
 };
 
-QTEST_MAIN(MainFormFieldsTest)
+QTEST_MAIN(MainWindowFieldsTest)
 #include "main_window_fields_test.moc"

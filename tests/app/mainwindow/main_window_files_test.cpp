@@ -64,11 +64,11 @@ DesignRecord RecordOf(const QByteArray& bytes) {
 
 // What the window holds and shows of the open design, line by line: the record, the chart
 // tables, the half-step list, the command states, the caption and the fields.
-QStringList DesignImage(MainFormFixture& f) {
+QStringList DesignImage(MainWindowFixture& f) {
     QStringList image;
-    TMainForm& form = *f.form;
-    image << QStringLiteral("record %1").arg(RecordBytes(form.Design().record).toHex(' '));
-    const ChartTables& tables = form.Tables();
+    MainWindow& window = *f.window;
+    image << QStringLiteral("record %1").arg(RecordBytes(window.Design().record).toHex(' '));
+    const ChartTables& tables = window.Tables();
     image << QString::fromStdString(tables.firstHeading + " | " + tables.secondHeading);
     for (std::size_t i = 0; i < tables.cells.size(); ++i) {
         for (std::size_t j = 0; j < tables.cells[i].size(); ++j) {
@@ -90,7 +90,7 @@ QStringList DesignImage(MainFormFixture& f) {
     for (const char* name : {"HalfStepShowItem", "FileSaveItem", "FilePrintItem"}) {
         image << QStringLiteral("%1 %2")
                      .arg(QLatin1String(name))
-                     .arg(form.findChild<QAction*>(QLatin1String(name))->isEnabled());
+                     .arg(window.findChild<QAction*>(QLatin1String(name))->isEnabled());
     }
     for (const char* name : {"HalfStepBtn", "SaveFileBtn", "PrintBtn", "ControlPanel"}) {
         const QWidget* widget = f.Find(name);
@@ -99,8 +99,8 @@ QStringList DesignImage(MainFormFixture& f) {
                      .arg(widget->isEnabled())
                      .arg(widget->isVisible());
     }
-    image << QStringLiteral("caption ") + form.windowTitle();
-    for (const EntryField* field : form.findChildren<EntryField*>()) {
+    image << QStringLiteral("caption ") + window.windowTitle();
+    for (const EntryField* field : window.findChildren<EntryField*>()) {
         image << field->objectName() + QStringLiteral(" ") + field->text();
     }
     return image;
@@ -108,13 +108,13 @@ QStringList DesignImage(MainFormFixture& f) {
 
 } // namespace
 
-class MainFormFilesTest : public QObject {
+class MainWindowFilesTest : public QObject {
     Q_OBJECT
 
 private slots:
     void saveAfterNewRunsSaveAs() {
         QTemporaryDir dir;
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         const QString path = dir.filePath(QStringLiteral("first.dgn"));
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(f.dialogs.saveRequests[0].filter, QStringLiteral("Gear Design Files (*.dgn)"));
         QCOMPARE(f.dialogs.saveRequests[0].lastName, QString());
         QVERIFY(f.dialogs.errors.empty());
-        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo - (first.dgn)"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Dentelo - (first.dgn)"));
         QByteArray saved = Read(path);
         QCOMPARE(saved.size(), 61);
         QCOMPARE(saved.right(11).toHex(' '), QByteArray("85 00 00 00 00 58 3c 55 00 00 00"));
@@ -138,10 +138,10 @@ private slots:
 
         // Save As offers the name chosen last time.
         f.dialogs.saveAnswers.push_back(std::nullopt);
-        f.form->findChild<QAction*>("FileSaveAsItem")->trigger();
+        f.window->findChild<QAction*>("FileSaveAsItem")->trigger();
         QCOMPARE(f.dialogs.saveRequests.size(), std::size_t{2});
         QCOMPARE(f.dialogs.saveRequests[1].lastName, path);
-        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo - (first.dgn)"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Dentelo - (first.dgn)"));
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
@@ -153,12 +153,12 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/long-named-design.dgn");
         QVERIFY(path.size() > 79);
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         f.dialogs.saveAnswers.push_back(path);
         f.Click("SaveFileBtn");
-        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo - (long-named-design.dgn)"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Dentelo - (long-named-design.dgn)"));
         f.Enter("CR1Field", QStringLiteral("44"));
         f.Click("SaveFileBtn");
         QVERIFY(f.dialogs.errors.empty());
@@ -168,23 +168,23 @@ private slots:
 
     void nameWithoutExtensionIsSavedAsTyped() {
         QTemporaryDir dir;
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         f.dialogs.saveAnswers.push_back(dir.filePath(QStringLiteral("plain")));
-        f.form->findChild<QAction*>("FileSaveAsItem")->trigger();
+        f.window->findChild<QAction*>("FileSaveAsItem")->trigger();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"plain"});
-        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo - (plain)"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Dentelo - (plain)"));
     }
 
     void cancelledSaveAsChangesNothing() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         f.dialogs.saveAnswers.push_back(std::nullopt);
         f.Click("SaveFileBtn");
-        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo - (NONAME)"));
-        QCOMPARE(f.form->DesignFileName(), QStringLiteral("NONAME"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Dentelo - (NONAME)"));
+        QCOMPARE(f.window->DesignFileName(), QStringLiteral("NONAME"));
         QVERIFY(f.dialogs.errors.empty());
     }
 
@@ -230,7 +230,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = Write(dir, QStringLiteral("design.dgn"), bytes);
         QVERIFY(!path.isEmpty());
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         f.Enter("CR1Field", QStringLiteral("50"));
@@ -238,10 +238,10 @@ private slots:
         f.Click("OpenFileBtn");
         QCOMPARE(f.dialogs.openRequests.size(), std::size_t{1});
         QCOMPARE(f.dialogs.openRequests[0].filter, QStringLiteral("Gear Design Files (*.dgn)"));
-        QCOMPARE(f.form->windowTitle(), caption);
+        QCOMPARE(f.window->windowTitle(), caption);
         if (error.isEmpty()) {
             QVERIFY(f.dialogs.errors.empty());
-            QCOMPARE(f.form->DesignFileName(), path);
+            QCOMPARE(f.window->DesignFileName(), path);
         } else {
             QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
             QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Dentelo"));
@@ -266,8 +266,8 @@ private slots:
         const QString path =
             Write(dir, QStringLiteral("torn.dgn"), other + RecordBytes(WorkedExample()).left(39));
         QCOMPARE(QFileInfo(path).size(), 100);
-        MainFormFixture f;
-        const HalfStepDlg& halfStep = f.AttachHalfStepWindow();
+        MainWindowFixture f;
+        const HalfStepWindow& halfStep = f.AttachHalfStepWindow();
         QVERIFY(f.Show());
         if (design) {
             f.NewWorkedExample();
@@ -289,7 +289,7 @@ private slots:
     void theSavedFileHoldsWhatTheFocusedFieldShows() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("wheel.dgn"));
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         f.dialogs.saveAnswers.push_back(path);
@@ -318,27 +318,27 @@ private slots:
     void openBeforeAnyDesignShowsThePanel() {
         QTemporaryDir dir;
         const QString path = Write(dir, QStringLiteral("road.dgn"), RecordBytes(WorkedExample()));
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.dialogs.openAnswers.push_back(path);
-        f.form->findChild<QAction*>("FileOpenItem")->trigger();
+        f.window->findChild<QAction*>("FileOpenItem")->trigger();
         QVERIFY(f.Find("ControlPanel")->isVisible());
         QVERIFY(f.Find("SaveFileBtn")->isEnabled());
         QVERIFY(f.Find("PrintBtn")->isEnabled());
         QVERIFY(f.Find("HalfStepBtn")->isEnabled());
         QCOMPARE(f.Text("GearDiffField"), QStringLiteral("23"));
-        QCOMPARE(f.form->Tables().cells[0][0].label, std::string("\u00B7\u00B7108.0"));
+        QCOMPARE(f.window->Tables().cells[0][0].label, std::string("\u00B7\u00B7108.0"));
     }
 
     void fileThatCannotBeOpenedStopsSilently() {
         QTemporaryDir dir;
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         const QString missing = dir.filePath(QStringLiteral("gone.dgn"));
         f.dialogs.openAnswers.push_back(missing);
         f.Click("OpenFileBtn");
         QVERIFY(f.dialogs.errors.empty());
-        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Dentelo"));
         QVERIFY(f.Find("ControlPanel")->isHidden());
         // The dialog still offers the name it was given last.
         f.dialogs.openAnswers.push_back(std::nullopt);
@@ -359,7 +359,7 @@ private slots:
         QFETCH(QString, text);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("road.dgn"));
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.NewWorkedExample();
         f.dialogs.saveAnswers.push_back(path);
@@ -378,10 +378,10 @@ private slots:
 
         // Save As to a new name fails the same way and keeps the name and caption.
         f.dialogs.saveAnswers.push_back(dir.filePath(QStringLiteral("other.dgn")));
-        f.form->findChild<QAction*>("FileSaveAsItem")->trigger();
+        f.window->findChild<QAction*>("FileSaveAsItem")->trigger();
         QCOMPARE(f.dialogs.errors.size(), std::size_t{2});
-        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo - (road.dgn)"));
-        QCOMPARE(f.form->DesignFileName(), path);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Dentelo - (road.dgn)"));
+        QCOMPARE(f.window->DesignFileName(), path);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"road.dgn"});
     }
 
@@ -390,7 +390,7 @@ private slots:
         record.SetWheelDia(Real48::FromInt(-3));
         QTemporaryDir dir;
         const QString path = Write(dir, QStringLiteral("odd.dgn"), RecordBytes(record));
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.dialogs.openAnswers.push_back(path);
         f.Click("OpenFileBtn");
@@ -404,11 +404,11 @@ private slots:
         QTest::keyClick(ring, Qt::Key_Tab);
         QCoreApplication::processEvents();
         QVERIFY(f.dialogs.errors.empty());
-        QCOMPARE(f.form->Design().record.Ring(1), 150);
+        QCOMPARE(f.window->Design().record.Ring(1), 150);
         // A changed value has to be within range.
         f.Enter("CR1Field", QStringLiteral("52"));
         QVERIFY(f.dialogs.errors.empty());
-        QCOMPARE(f.form->Design().record.Ring(1), 52);
+        QCOMPARE(f.window->Design().record.Ring(1), 52);
         QVERIFY(ring->palette().color(QPalette::Base) != QColor(255, 0, 0));
     }
 
@@ -418,16 +418,16 @@ private slots:
         record.SetHSOnTop(1);
         QTemporaryDir dir;
         const QString path = Write(dir, QStringLiteral("speeds.dgn"), RecordBytes(record));
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.dialogs.openAnswers.push_back(path);
         f.Click("OpenFileBtn");
-        QCOMPARE(f.form->DispGroupIndex(), 1);
-        QCOMPARE(f.form->Tables().firstHeading, std::string("Speed (mph)"));
+        QCOMPARE(f.window->DisplayItem(), 1);
+        QCOMPARE(f.window->Tables().firstHeading, std::string("Speed (mph)"));
         QVERIFY(f.kept.hsOnTop);
         f.Click("NewFileBtn");
         QVERIFY(!f.kept.hsOnTop);
-        QCOMPARE(f.form->DispGroupIndex(), 0);
+        QCOMPARE(f.window->DisplayItem(), 0);
     }
 
     void displayOptionOutsideTheItemsSelectsNone() {
@@ -435,15 +435,15 @@ private slots:
         record.SetDispMode(7);
         QTemporaryDir dir;
         const QString path = Write(dir, QStringLiteral("seven.dgn"), RecordBytes(record));
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.dialogs.openAnswers.push_back(path);
         f.Click("OpenFileBtn");
-        QCOMPARE(f.form->DispGroupIndex(), -1);
-        QCOMPARE(f.form->Tables().firstHeading, std::string("Gear Sizes (in)"));
-        QCOMPARE(f.form->Design().record.DispMode(), -1);
+        QCOMPARE(f.window->DisplayItem(), -1);
+        QCOMPARE(f.window->Tables().firstHeading, std::string("Gear Sizes (in)"));
+        QCOMPARE(f.window->Design().record.DispMode(), -1);
     }
 };
 
-QTEST_MAIN(MainFormFilesTest)
+QTEST_MAIN(MainWindowFilesTest)
 #include "main_window_files_test.moc"

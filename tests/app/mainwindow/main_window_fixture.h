@@ -55,39 +55,39 @@ private:
 };
 
 // A main window shown on the offscreen platform, answered through scripted dialogs.
-struct MainFormFixture {
+struct MainWindowFixture {
     ScriptedDialogs dialogs;
     FaultyFileSystem files;
     KeptSettings kept;
     // Made before the window and gone after it, so the window's refresh never outlives it.
-    std::unique_ptr<HalfStepDlg> halfStep;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<HalfStepWindow> halfStep;
+    std::unique_ptr<MainWindow> window;
 
-    MainFormFixture() {
+    MainWindowFixture() {
         QLocale::setDefault(QLocale::c());
         InstallFontSubstitutions();
-        form = std::make_unique<TMainForm>(QStringLiteral("/start/"), kept,
-                                           MainFormServices{dialogs, files});
+        window = std::make_unique<MainWindow>(QStringLiteral("/start/"), kept,
+                                              MainWindowServices{dialogs, files});
     }
 
     // The half-step window beside the main window, as the program sets it up: hidden, with its
     // list refreshed by the main window from the main window's chart tables.
-    HalfStepDlg& AttachHalfStepWindow() {
-        halfStep = std::make_unique<HalfStepDlg>(
-            kept, [this]() -> const GearSizeTable& { return form->Tables().gearSizes; },
-            TMainForm::DecimalSeparator(), nullptr, nullptr, nullptr);
-        form->SetHalfStepListUpdater([this] { halfStep->UpdateHalfStepList(); });
+    HalfStepWindow& AttachHalfStepWindow() {
+        halfStep = std::make_unique<HalfStepWindow>(
+            kept, [this]() -> const GearSizeTable& { return window->Tables().gearSizes; },
+            MainWindow::DecimalSeparator(), nullptr, nullptr, nullptr);
+        window->SetHalfStepListUpdater([this] { halfStep->UpdateHalfStepList(); });
         return *halfStep;
     }
 
     bool Show() {
-        form->show();
-        form->activateWindow();
-        return QTest::qWaitForWindowActive(form.get());
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
     }
 
     template <typename T = QWidget> T* Find(const char* name) const {
-        return form->findChild<T*>(QString::fromLatin1(name));
+        return window->findChild<T*>(QString::fromLatin1(name));
     }
     EntryField* Field(const char* name) const { return Find<EntryField>(name); }
     QString Text(const char* name) const { return Field(name)->text(); }

@@ -23,7 +23,7 @@ QLabel* LabelCaptioned(const QWidget* parent, const QString& caption) {
 
 } // namespace
 
-class MainFormHintsTest : public QObject {
+class MainWindowHintsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,62 +54,62 @@ private slots:
     void statusLineFollowsThePointer() {
         QFETCH(QString, control);
         QFETCH(QString, status);
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         // Start from a control with a hint, so an empty result is a change.
         QTest::mouseMove(f.Find("ExitBtn"), QPoint(5, 5));
-        QCOMPARE(f.form->StatusText(), QStringLiteral(" Exit Dentelo"));
+        QCOMPARE(f.window->StatusText(), QStringLiteral(" Exit Dentelo"));
         QWidget* target = control.startsWith(QLatin1String("label "))
                               ? LabelCaptioned(f.Find("ControlPanel"), control.mid(6))
-                              : f.form->findChild<QWidget*>(control);
+                              : f.window->findChild<QWidget*>(control);
         QVERIFY(target != nullptr);
         QTest::mouseMove(target, QPoint(3, 3));
-        QCOMPARE(f.form->StatusText(), status);
+        QCOMPARE(f.window->StatusText(), status);
     }
 
     void leavingAControlForItsParentTakesTheParentsHint() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         auto* group = f.Find<RadioGroup>("DispGroup");
         QTest::mouseMove(group->Item(0), QPoint(3, 3));
-        QCOMPARE(f.form->StatusText(), QStringLiteral(" Select a display option."));
+        QCOMPARE(f.window->StatusText(), QStringLiteral(" Select a display option."));
         QTest::mouseMove(f.Field("HiCadeField"), QPoint(3, 3));
-        QCOMPARE(f.form->StatusText(),
+        QCOMPARE(f.window->StatusText(),
                  QStringLiteral(" Enter high pedaling cadence for speed display."));
         QTest::mouseMove(f.Find("ControlPanel"), QPoint(240, 340));
-        QCOMPARE(f.form->StatusText(), QString());
+        QCOMPARE(f.window->StatusText(), QString());
     }
 
     void highlightedMenuItemGivesTheHint() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         auto* bar = f.Find<QMenuBar>("MainMenu");
         auto* file = f.Find<QMenu>("FileMenu");
         QTest::mouseClick(bar, Qt::LeftButton, {},
                           bar->actionGeometry(file->menuAction()).center());
         QTRY_VERIFY(file->isVisible());
-        file->setActiveAction(f.form->findChild<QAction*>("FileOpenItem"));
-        QCOMPARE(f.form->StatusText(), QStringLiteral("Open an existing design file."));
-        file->setActiveAction(f.form->findChild<QAction*>("FileExitItem"));
-        QCOMPARE(f.form->StatusText(), QStringLiteral("Exit Dentelo."));
+        file->setActiveAction(f.window->findChild<QAction*>("FileOpenItem"));
+        QCOMPARE(f.window->StatusText(), QStringLiteral("Open an existing design file."));
+        file->setActiveAction(f.window->findChild<QAction*>("FileExitItem"));
+        QCOMPARE(f.window->StatusText(), QStringLiteral("Exit Dentelo."));
         // A disabled item is highlighted under the pointer and gives its hint as well.
-        QAction* save = f.form->findChild<QAction*>("FileSaveItem");
+        QAction* save = f.window->findChild<QAction*>("FileSaveItem");
         QVERIFY(!save->isEnabled());
         QTest::mouseMove(file, file->actionGeometry(save).center());
         QTRY_COMPARE(file->activeAction(), save);
-        QCOMPARE(f.form->StatusText(), QStringLiteral("Save current design to a file."));
+        QCOMPARE(f.window->StatusText(), QStringLiteral("Save current design to a file."));
         file->close();
     }
 
     void printingWritesItsOwnStatusText() {
-        MainFormFixture f;
-        f.form->SetStatusText(QStringLiteral(" Printing.  Please wait..."));
+        MainWindowFixture f;
+        f.window->SetStatusText(QStringLiteral(" Printing.  Please wait..."));
         QCOMPARE(f.Find<QLabel>("StatusLine")->text(),
                  QStringLiteral(" Printing.  Please wait..."));
     }
 };
 
-QTEST_MAIN(MainFormHintsTest)
+QTEST_MAIN(MainWindowHintsTest)
 #include "main_window_hints_test.moc"

@@ -19,22 +19,22 @@ QRect PlaceIn(const QWidget* widget, const QWidget* ancestor) {
 
 } // namespace
 
-class MainFormLayoutTest : public QObject {
+class MainWindowLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
     void clientAreaBelowTheMenuBarHasTheDesignSize() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         const QWidget* client = f.Find("ClientArea");
         const QMenuBar* menu = f.Find<QMenuBar>("MainMenu");
         QCOMPARE(client->geometry(), QRect(0, menu->height(), 592, 393));
-        QCOMPARE(f.form->size(), QSize(592, 393 + menu->height()));
-        QCOMPARE(f.form->windowTitle(), QStringLiteral("Dentelo"));
+        QCOMPARE(f.window->size(), QSize(592, 393 + menu->height()));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Dentelo"));
     }
 
     void regionsBeforeAndAfterNew() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         const QWidget* client = f.Find("ClientArea");
         QVERIFY(f.Find("ControlPanel")->isHidden());
@@ -65,8 +65,8 @@ private slots:
     void bevels() {
         QFETCH(QString, name);
         QFETCH(bool, lowered);
-        MainFormFixture f;
-        const auto* frame = f.form->findChild<QFrame*>(name);
+        MainWindowFixture f;
+        const auto* frame = f.window->findChild<QFrame*>(name);
         QVERIFY(frame != nullptr);
         if (lowered) {
             QCOMPARE(frame->frameShape(), QFrame::Panel);
@@ -102,8 +102,8 @@ private slots:
         QFETCH(QString, tooltip);
         QFETCH(QString, status);
         QFETCH(bool, enabled);
-        MainFormFixture f;
-        const auto* button = f.form->findChild<QToolButton*>(name);
+        MainWindowFixture f;
+        const auto* button = f.window->findChild<QToolButton*>(name);
         QVERIFY(button != nullptr);
         QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("SpeedBar"));
         QCOMPARE(button->geometry(), QRect(left, 4, 25, 25));
@@ -153,8 +153,8 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, place);
         QFETCH(int, helpContext);
-        MainFormFixture f;
-        const QWidget* control = f.form->findChild<QWidget*>(name);
+        MainWindowFixture f;
+        const QWidget* control = f.window->findChild<QWidget*>(name);
         QVERIFY(control != nullptr);
         QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->geometry(), place);
@@ -195,8 +195,8 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QPoint, topLeft);
         QFETCH(int, right);
-        MainFormFixture f;
-        const QWidget* container = f.form->findChild<QWidget*>(parent);
+        MainWindowFixture f;
+        const QWidget* container = f.window->findChild<QWidget*>(parent);
         const QLabel* found = nullptr;
         for (const QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
             if (label->text() == caption) {
@@ -220,7 +220,7 @@ private slots:
     }
 
     void groupCaptionsAndDisplayItems() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QCOMPARE(f.Find<QGroupBox>("CRGroupBox")->title(), QStringLiteral(" Chain Rings "));
         QCOMPARE(f.Find<QGroupBox>("FWGroupBox")->title(), QStringLiteral(" Free Wheel "));
         auto* group = f.Find<RadioGroup>("DispGroup");
@@ -234,13 +234,13 @@ private slots:
     }
 
     void fonts() {
-        MainFormFixture f;
+        MainWindowFixture f;
         auto check = [](const QWidget* widget, bool bold) {
             QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
             QCOMPARE(widget->font().pixelSize(), 11);
             QCOMPARE(widget->font().bold(), bold);
         };
-        check(f.form.get(), true);
+        check(f.window.get(), true);
         check(f.Find("ControlPanel"), false);
         check(f.Find("StatusLine"), false);
         check(f.Find("CR1Field"), true);
@@ -253,7 +253,7 @@ private slots:
     }
 
     void gearDifferenceFieldIsReadOnly() {
-        MainFormFixture f;
+        MainWindowFixture f;
         EntryField* field = f.Field("GearDiffField");
         QVERIFY(field->isReadOnly());
         QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
@@ -264,7 +264,7 @@ private slots:
     }
 
     void tabOrderOfTheControlPanel() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         f.Field("DescField")->setFocus();
@@ -329,8 +329,8 @@ private slots:
         QFETCH(QString, status);
         QFETCH(int, helpContext);
         QFETCH(bool, enabled);
-        MainFormFixture f;
-        const auto* item = f.form->findChild<QAction*>(name);
+        MainWindowFixture f;
+        const auto* item = f.window->findChild<QAction*>(name);
         QVERIFY(item != nullptr);
         QCOMPARE(item->text(), caption);
         QCOMPARE(item->statusTip(), status);
@@ -339,16 +339,16 @@ private slots:
     }
 
     void menuTitlesAndExitShortcut() {
-        MainFormFixture f;
+        MainWindowFixture f;
         QStringList titles;
         for (const QAction* menu : f.Find<QMenuBar>("MainMenu")->actions()) {
             titles << menu->text();
         }
         QCOMPARE(titles, (QStringList{"&File", "Half-step", "&Help"}));
-        QCOMPARE(f.form->findChild<QAction*>("FileExitItem")->shortcut(),
+        QCOMPARE(f.window->findChild<QAction*>("FileExitItem")->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_X));
     }
 };
 
-QTEST_MAIN(MainFormLayoutTest)
+QTEST_MAIN(MainWindowLayoutTest)
 #include "main_window_layout_test.moc"

@@ -248,8 +248,8 @@ struct PrintFixture {
         program = std::make_unique<DenteloProgram>(
             dir.path() + QStringLiteral("/"), ProgramServices{dialogs, HostFileSystem(), help});
         program->Show();
-        program->MainForm().activateWindow();
-        if (!QTest::qWaitForWindowActive(&program->MainForm())) {
+        program->Window().activateWindow();
+        if (!QTest::qWaitForWindowActive(&program->Window())) {
             return false;
         }
         dialogs.script.openAnswers.push_back(WorkedExample());
@@ -260,7 +260,7 @@ struct PrintFixture {
     QString Path(const QString& name) const { return dir.filePath(name); }
 
     template <typename T> T* Find(const char* name) {
-        return program->MainForm().findChild<T*>(QString::fromLatin1(name));
+        return program->Window().findChild<T*>(QString::fromLatin1(name));
     }
 
     // Clicks the File menu open and clicks the item, as a user does.
@@ -360,7 +360,7 @@ void PrintDialogTest::dialogOffersPrinterCopiesAndFileOnly() {
     QVERIFY(printers.contains(kPdfEntry));
     QVERIFY2(texts.contains(text) == shown, qPrintable(texts.join(" | ")));
     // A cancelled dialog prints nothing and leaves the status line as it was.
-    QCOMPARE(f.program->MainForm().StatusText(), QString());
+    QCOMPARE(f.program->Window().StatusText(), QString());
     QCOMPARE(ErrorsOf(f.dialogs.script), QString());
 }
 
@@ -375,7 +375,7 @@ void PrintDialogTest::printToFileWritesTheSheet() {
     QCOMPARE(pdf.pages, 1);
     QCOMPARE(pdf.title, QString("Dentelo: Road double"));
     QVERIFY(ReadPdfPlainText(path).split('\n').contains("Chain Rings: 52, 42, 0"));
-    QCOMPARE(f.program->MainForm().StatusText(), QString());
+    QCOMPARE(f.program->Window().StatusText(), QString());
 }
 
 void PrintDialogTest::printedFileIsTheReportToolsSheet() {
@@ -428,7 +428,7 @@ void PrintDialogTest::printSetupChoiceIsKeptForTheNextPrint() {
     QVERIFY(title.startsWith("Print Setup"));
     // Setting up prints nothing.
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(f.program->MainForm().StatusText(), QString());
+    QCOMPARE(f.program->Window().StatusText(), QString());
 
     QString shownPrinter;
     QString shownFile;

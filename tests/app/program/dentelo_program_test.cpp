@@ -64,13 +64,13 @@ struct ProgramFixture {
         program = std::make_unique<DenteloProgram>(StartDirectory(),
                                                    ProgramServices{dialogs, files, help});
         program->Show();
-        program->MainForm().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&program->MainForm()));
+        program->Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program->Window()));
     }
 
-    TMainForm& Form() { return program->MainForm(); }
+    MainWindow& Window() { return program->Window(); }
     template <typename T = QWidget> T* Find(const char* name) {
-        return Form().findChild<T*>(QString::fromLatin1(name));
+        return Window().findChild<T*>(QString::fromLatin1(name));
     }
 
     void Enter(const char* fieldName, const QString& text) {
@@ -145,14 +145,14 @@ private slots:
     void startsWithTheDefaultsWithoutASettingsFile() {
         ProgramFixture f;
         f.Start();
-        QCOMPARE(f.Form().frameGeometry().size(), QSize(600, 439));
+        QCOMPARE(f.Window().frameGeometry().size(), QSize(600, 439));
         const KeptSettings& kept = f.program->Kept();
         QCOMPARE(kept.hsLeft, 10);
         QCOMPARE(kept.hsWidth, 372);
         QVERIFY(kept.hsFw1Checked && kept.hsFw2Checked && !kept.hsFw3Checked);
         QVERIFY(!f.program->HalfStep().isVisible());
         QVERIFY(!f.program->HalfStep().StaysOnTop());
-        QCOMPARE(f.Form().windowTitle(), QStringLiteral("Dentelo"));
+        QCOMPARE(f.Window().windowTitle(), QStringLiteral("Dentelo"));
         QCOMPARE(f.program->HelpFilePath(), f.StartDirectory() + "DENTELO.HLP");
     }
 
@@ -161,7 +161,7 @@ private slots:
         f.WriteSettings("[Configuration]\nMainWidth=700\nMainHeight=0x1F4\nHSOnTop=2\n"
                         "HSFW1Checked=0\nHSFW3Checked=1\n");
         f.Start();
-        QCOMPARE(f.Form().frameGeometry().size(), QSize(700, 500));
+        QCOMPARE(f.Window().frameGeometry().size(), QSize(700, 500));
         // Settings are loaded before the half-step window is made, so it stays on top from
         // its creation and its boxes show the kept include values.
         QVERIFY(f.program->HalfStep().StaysOnTop());
@@ -173,11 +173,11 @@ private slots:
         ProgramFixture f;
         f.WriteSettings("; kept\n[Other]\nKey=1\n");
         f.Start();
-        f.Form().resize(f.Form().size() + QSize(40, 20));
-        f.Form().move(30, 40);
-        QTest::keyClick(&f.Form(), Qt::Key_X, Qt::ControlModifier);
+        f.Window().resize(f.Window().size() + QSize(40, 20));
+        f.Window().move(30, 40);
+        QTest::keyClick(&f.Window(), Qt::Key_X, Qt::ControlModifier);
         QCoreApplication::processEvents();
-        QVERIFY(!f.Form().isVisible());
+        QVERIFY(!f.Window().isVisible());
         const KeptSettings saved =
             SettingsFromText(f.ReadSettings().toStdString(), WindowBounds{1, 2, 3, 4});
         QCOMPARE(saved.mainLeft, 30);
@@ -212,14 +212,14 @@ private slots:
             f.WriteSettings("[Configuration]\n" + settings);
         }
         f.Start();
-        TMainForm& form = f.Form();
+        MainWindow& window = f.Window();
         if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-            QCOMPARE(form.screen()->geometry(), QRect(0, 0, 1280, 1024));
+            QCOMPARE(window.screen()->geometry(), QRect(0, 0, 1280, 1024));
             // The offscreen platform draws a frame, so the outer rectangle and the window's own
             // geometry differ and the test tells them apart.
-            QVERIFY(form.frameGeometry() != form.geometry());
+            QVERIFY(window.frameGeometry() != window.geometry());
         }
-        QTRY_COMPARE(form.frameGeometry(), outer);
+        QTRY_COMPARE(window.frameGeometry(), outer);
         QTest::mouseClick(f.Find("ExitBtn"), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(f.dialogs.errors.empty());
@@ -230,7 +230,7 @@ private slots:
         // The next start takes the same rectangle again.
         f.program.reset();
         f.Start();
-        QTRY_COMPARE(f.Form().frameGeometry(), outer);
+        QTRY_COMPARE(f.Window().frameGeometry(), outer);
     }
 
     void aFailedSettingsWriteIsShownAndTheProgramEndsAllTheSame_data() {
@@ -255,15 +255,15 @@ private slots:
         f.NewDesign({"52", "42"}, {"13", "15"});
         QTest::mouseClick(f.Find("HalfStepBtn"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(&f.program->HalfStep()));
-        f.Form().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.Form()));
+        f.Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.Window()));
         f.files.renameError = failure == QLatin1String("rename refused") ? EACCES : 0;
         f.files.writeError = failure == QLatin1String("disk full") ? ENOSPC : 0;
-        QSignalSpy ended(&f.Form(), &TMainForm::FormClosed);
+        QSignalSpy ended(&f.Window(), &MainWindow::Closed);
 
         if (closeBox) {
             // What the window system does when the user clicks the close box.
-            QVERIFY(f.Form().windowHandle()->close());
+            QVERIFY(f.Window().windowHandle()->close());
         } else {
             QTest::mouseClick(f.Find("ExitBtn"), Qt::LeftButton);
         }
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Dentelo"));
         QCOMPARE(f.dialogs.errors[0].text,
                  QStringLiteral("Unable to write to ") + f.SettingsPath() + ".");
-        QVERIFY(!f.Form().isVisible());
+        QVERIFY(!f.Window().isVisible());
         QVERIFY(!f.program->HalfStep().isVisible());
         QCOMPARE(ended.count(), 1);
         // The settings file is as it was, and nothing was left beside it.
@@ -292,7 +292,7 @@ private slots:
         f.Start();
         f.NewDesign({"52", "42"}, {"13", "15"});
         QTest::mouseClick(f.Find("HalfStepBtn"), Qt::LeftButton);
-        HalfStepDlg& dlg = f.program->HalfStep();
+        HalfStepWindow& dlg = f.program->HalfStep();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         f.files.renameError = EACCES;
         QTest::mouseClick(dlg.findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(f.dialogs.errors[0].text,
                  QStringLiteral("Unable to write to ") + f.SettingsPath() + ".");
         QVERIFY(!dlg.isVisible());
-        QVERIFY(f.Form().isVisible());
+        QVERIFY(f.Window().isVisible());
         QCOMPARE(f.ReadSettings(), QByteArray("[Configuration]\nHSLeft=40\n"));
     }
 
@@ -317,14 +317,14 @@ private slots:
         ProgramFixture f;
         f.startDirectory = dir.path() + QStringLiteral("/");
         f.Start();
-        QSignalSpy ended(&f.Form(), &TMainForm::FormClosed);
+        QSignalSpy ended(&f.Window(), &MainWindow::Closed);
         QTest::mouseClick(f.Find("ExitBtn"), Qt::LeftButton);
         QCoreApplication::processEvents();
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
         QCOMPARE(f.dialogs.errors[0].text,
                  QStringLiteral("Unable to write to ") + dir.path() + "/DENTELO.INI.");
-        QVERIFY(!f.Form().isVisible());
+        QVERIFY(!f.Window().isVisible());
         QCOMPARE(ended.count(), 1);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
@@ -336,7 +336,7 @@ private slots:
         f.NewDesign({"52", "42"}, {"13", "15", "17", "19", "21", "23", "26"});
         QVERIFY(f.Find("HalfStepBtn")->isEnabled());
         QTest::mouseClick(f.Find("HalfStepBtn"), Qt::LeftButton);
-        HalfStepDlg& dlg = f.program->HalfStep();
+        HalfStepWindow& dlg = f.program->HalfStep();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.windowTitle(), QStringLiteral(" Half-Step Ratios "));
         QCOMPARE(dlg.LineCount(), 14);
@@ -351,7 +351,7 @@ private slots:
         ProgramFixture f;
         f.Start();
         f.NewDesign({"52", "42"}, {"13", "15", "17", "19", "21", "23", "26"});
-        const HalfStepDlg& dlg = f.program->HalfStep();
+        const HalfStepWindow& dlg = f.program->HalfStep();
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.LineCount(), 14);
         // From here on no paint reaches the chart; the hidden list still follows every cycle.
@@ -380,10 +380,10 @@ private slots:
         QFETCH(QVariant, data);
         ProgramFixture f;
         f.Start();
-        f.Form().findChild<QAction*>(action)->trigger();
+        f.Window().findChild<QAction*>(action)->trigger();
         QCOMPARE(f.help.requests.size(), std::size_t{1});
         QCOMPARE(f.help.requests[0].helpFilePath, f.StartDirectory() + "DENTELO.HLP");
-        QCOMPARE(f.help.requests[0].owner.data(), &f.Form());
+        QCOMPARE(f.help.requests[0].owner.data(), &f.Window());
         QCOMPARE(f.help.requests[0].command, command);
         QCOMPARE(f.help.requests[0].data, data);
     }
@@ -402,7 +402,7 @@ private slots:
         ProgramFixture f;
         f.Start();
         QTest::mouseClick(f.Find("NewFileBtn"), Qt::LeftButton);
-        QWidget* widget = f.Form().findChild<QWidget*>(control);
+        QWidget* widget = f.Window().findChild<QWidget*>(control);
         widget->setFocus(Qt::TabFocusReason);
         QTest::keyClick(widget, Qt::Key_F1);
         QCOMPARE(f.help.requests.size(), std::size_t{1});
@@ -440,7 +440,7 @@ private slots:
                 QTest::keyClick(field, Qt::Key_F1);
             } else {
                 QTest::mouseClick(f.Find("HalfStepBtn"), Qt::LeftButton);
-                HalfStepDlg& dlg = f.program->HalfStep();
+                HalfStepWindow& dlg = f.program->HalfStep();
                 QVERIFY(QTest::qWaitForWindowExposed(&dlg));
                 QTest::mouseClick(dlg.findChild<QWidget*>("HelpBtn"), Qt::LeftButton);
             }
@@ -465,7 +465,7 @@ private slots:
             ~AlarmGuard() { ::alarm(0); }
         } alarm;
         f.Start();
-        QCOMPARE(f.Form().frameGeometry().size(), QSize(600, 439));
+        QCOMPARE(f.Window().frameGeometry().size(), QSize(600, 439));
         QCOMPARE(f.program->Kept().hsWidth, 372);
         f.dialogs.openAnswers.push_back(pipe);
         QTest::mouseClick(f.Find("OpenFileBtn"), Qt::LeftButton);
@@ -477,13 +477,13 @@ private slots:
         ProgramFixture f;
         f.Start();
         f.NewDesign({"52", "42"}, {"13", "15"});
-        f.Form().SetStatusText("before");
-        const ChartTables before = f.Form().Tables();
+        f.Window().SetStatusText("before");
+        const ChartTables before = f.Window().Tables();
         f.dialogs.printAnswers.push_back(false);
         QTest::mouseClick(f.Find("PrintBtn"), Qt::LeftButton);
         QCOMPARE(f.dialogs.printRequests, 1);
-        QCOMPARE(f.Form().StatusText(), QStringLiteral("before"));
-        QCOMPARE(f.Form().Tables().cells[1][1].y, before.cells[1][1].y);
+        QCOMPARE(f.Window().StatusText(), QStringLiteral("before"));
+        QCOMPARE(f.Window().Tables().cells[1][1].y, before.cells[1][1].y);
         QVERIFY(f.dialogs.errors.empty());
     }
 
@@ -491,7 +491,7 @@ private slots:
         ProgramFixture f;
         f.Start();
         f.NewDesign({"52", "42"}, {"13", "15", "17", "19", "21", "23", "26"});
-        const ChartTables before = f.Form().Tables();
+        const ChartTables before = f.Window().Tables();
         const QString pdf = f.StartDirectory() + "sheet.pdf";
         f.dialogs.onPrintDialog = [&pdf](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -501,9 +501,9 @@ private slots:
         QTest::mouseClick(f.Find("PrintBtn"), Qt::LeftButton);
         QVERIFY(f.dialogs.errors.empty());
         QVERIFY(QFile(pdf).size() > 1000);
-        QCOMPARE(f.Form().StatusText(), QString());
-        QCOMPARE(f.Form().Tables().cells[1][6].y, before.cells[1][6].y);
-        QCOMPARE(f.Form().Tables().cells[1][6].x, before.cells[1][6].x);
+        QCOMPARE(f.Window().StatusText(), QString());
+        QCOMPARE(f.Window().Tables().cells[1][6].y, before.cells[1][6].y);
+        QCOMPARE(f.Window().Tables().cells[1][6].x, before.cells[1][6].x);
     }
 };
 

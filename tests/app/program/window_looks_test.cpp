@@ -37,12 +37,12 @@ struct Program {
         program = std::make_unique<DenteloProgram>(dir.path() + QStringLiteral("/"),
                                                    ProgramServices{dialogs, files, help});
         program->Show();
-        program->MainForm().activateWindow();
+        program->Window().activateWindow();
     }
 
-    TMainForm& Form() { return program->MainForm(); }
+    MainWindow& Window() { return program->Window(); }
     template <typename T = QWidget> T* Find(const QString& name) {
-        return Form().findChild<T*>(name);
+        return Window().findChild<T*>(name);
     }
     void Click(const char* name) {
         QTest::mouseClick(Find(QString::fromLatin1(name)), Qt::LeftButton);
@@ -154,12 +154,12 @@ private slots:
         QFETCH(QSize, requested);
         Program p;
         p.Click("NewFileBtn");
-        const QSize designed = p.Form().DesignSize();
-        QVERIFY(p.Form().minimumWidth() <= designed.width());
-        QVERIFY(p.Form().minimumHeight() <= designed.height());
-        p.Form().resize(requested);
+        const QSize designed = p.Window().DesignSize();
+        QVERIFY(p.Window().minimumWidth() <= designed.width());
+        QVERIFY(p.Window().minimumHeight() <= designed.height());
+        p.Window().resize(requested);
         QCoreApplication::processEvents();
-        QCOMPARE(p.Form().size(), requested.expandedTo(p.Form().minimumSize()));
+        QCOMPARE(p.Window().size(), requested.expandedTo(p.Window().minimumSize()));
         // Every control of the panel is shown whole: nothing of it is cut off by the panel,
         // a group or the window.
         for (const QString& name : ControlsOfThePanel()) {
@@ -179,11 +179,11 @@ private slots:
         Program p;
         p.NewDesign({"52", "42", "30"}, {"13", "15", "17", "19", "21", "23", "26"});
         QTest::mouseClick(p.Find(display), Qt::LeftButton);
-        p.Form().resize(300, 200);
+        p.Window().resize(300, 200);
         QCoreApplication::processEvents();
         const QWidget* surface = p.Find(QStringLiteral("PaintBox"));
         MeasuringCanvas canvas(*surface);
-        PaintChart(canvas, p.Form().Tables(), p.Find(QStringLiteral("PlotPanel"))->width());
+        PaintChart(canvas, p.Window().Tables(), p.Find(QStringLiteral("PlotPanel"))->width());
         const auto& cells = canvas.Cells();
         QVERIFY(cells.size() > 21);
         for (std::size_t a = 0; a < cells.size(); ++a) {
@@ -213,7 +213,7 @@ private slots:
         const QString description = QStringLiteral("WINTER MOUNTAIN WORKHORSE");
         QCOMPARE(description.size(), 25);
         Program p;
-        QVERIFY(QTest::qWaitForWindowActive(&p.Form()));
+        QVERIFY(QTest::qWaitForWindowActive(&p.Window()));
         p.Click("NewFileBtn");
         auto* field = p.Find<EntryField>(QStringLiteral("DescField"));
         QVERIFY2(field->fontMetrics().horizontalAdvance(description) > field->width(),
@@ -288,7 +288,7 @@ private slots:
         Program p;
         p.Click("NewFileBtn");
         QWidget& window = halfStepWindow ? static_cast<QWidget&>(p.program->HalfStep())
-                                         : static_cast<QWidget&>(p.Form());
+                                         : static_cast<QWidget&>(p.Window());
         const auto* box = window.findChild<QGroupBox*>(name);
         QVERIFY(box != nullptr);
         const auto [caption, frame] = CaptionAndFrame(*box);
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(frame.right(), box->width() - 1);
         QCOMPARE(frame.bottom(), box->height() - 1);
         // One style for all of them: the one of the main window's chain-ring group.
-        const auto* reference = p.Form().findChild<QGroupBox*>(QStringLiteral("CRGroupBox"));
+        const auto* reference = p.Window().findChild<QGroupBox*>(QStringLiteral("CRGroupBox"));
         QCOMPARE(box->style()->name(), reference->style()->name());
     }
 

@@ -89,7 +89,7 @@ struct Program {
                                                    ProgramServices{dialogs, files, help});
         program->Show();
     }
-    TMainForm& Form() { return program->MainForm(); }
+    MainWindow& Window() { return program->Window(); }
 };
 
 } // namespace
@@ -116,12 +116,12 @@ private slots:
         QFETCH(bool, newDesign);
         QFETCH(QString, caption);
         Program p;
-        QVERIFY(QTest::qWaitForWindowExposed(&p.Form()));
+        QVERIFY(QTest::qWaitForWindowExposed(&p.Window()));
         if (newDesign) {
-            QTest::mouseClick(p.Form().findChild<QWidget*>(QStringLiteral("NewFileBtn")),
+            QTest::mouseClick(p.Window().findChild<QWidget*>(QStringLiteral("NewFileBtn")),
                               Qt::LeftButton);
         }
-        QCOMPARE(PlatformTitle(&p.Form()), caption);
+        QCOMPARE(PlatformTitle(&p.Window()), caption);
     }
 
     void halfStepWindowCaption() {
@@ -144,9 +144,9 @@ private slots:
         QtDialogs boxes;
         const QString title = TitleOfModalBox([&] {
             if (fieldError) {
-                ShowFieldError(boxes, &p.Form(), QStringLiteral("Invalid number"));
+                ShowFieldError(boxes, &p.Window(), QStringLiteral("Invalid number"));
             } else {
-                ShowApplicationError(boxes, &p.Form(), QStringLiteral("File not found"));
+                ShowApplicationError(boxes, &p.Window(), QStringLiteral("File not found"));
             }
         });
         QCOMPARE(title, caption);
@@ -154,7 +154,7 @@ private slots:
 
     void aboutBoxCaption() {
         Program p;
-        QPointer<AboutBox> box = ShowAboutBox(&p.Form());
+        QPointer<AboutBox> box = ShowAboutBox(&p.Window());
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QCOMPARE(PlatformTitle(box), QStringLiteral("About - 12:31 AM"));
         box->close();
