@@ -32,7 +32,6 @@ public:
     void Accept(const FieldValue& value);
 
     void MarkInvalid(bool invalid);
-    bool MarkedInvalid() const { return m_invalid; }
     // A read-only field has the button face as background and is never checked.
     void SetReadOnlyField(bool readOnly);
 

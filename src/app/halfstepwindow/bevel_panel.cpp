@@ -26,13 +26,6 @@ void DrawBevel(QPainter& painter, const QRect& rect, BevelPanel::Bevel bevel,
 BevelPanel::BevelPanel(Bevel outer, Bevel inner, int borderWidth, QWidget* parent)
     : QWidget(parent), m_outer(outer), m_inner(inner), m_borderWidth(borderWidth) {}
 
-QRect BevelPanel::InnerRect() const {
-    int inset = m_borderWidth;
-    inset += m_outer == Bevel::None ? 0 : 1;
-    inset += m_inner == Bevel::None ? 0 : 1;
-    return rect().adjusted(inset, inset, -inset, -inset);
-}
-
 void BevelPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QRect frame = rect();

@@ -14,9 +14,6 @@ public:
 
     BevelPanel(Bevel outer, Bevel inner, int borderWidth, QWidget* parent = nullptr);
 
-    // The rectangle inside both bevels and the border.
-    QRect InnerRect() const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

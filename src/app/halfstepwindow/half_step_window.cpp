@@ -266,15 +266,6 @@ RingIncludes HalfStepWindow::IncludedRings() const {
     return includes;
 }
 
-int HalfStepWindow::LineCount() const {
-    return m_list->count();
-}
-
-std::string HalfStepWindow::LineText(int index) const {
-    const QListWidgetItem* item = m_list->item(index);
-    return item == nullptr ? std::string() : item->text().toStdString();
-}
-
 void HalfStepWindow::ShowAndActivate() {
     if (!isVisible()) {
         ApplyKeptBounds();

@@ -48,10 +48,6 @@ public:
     // The chain rings the include boxes take in.
     RingIncludes IncludedRings() const;
 
-    // The list as it stands.
-    int LineCount() const;
-    std::string LineText(int index) const;
-
     bool StaysOnTop() const;
 
     static constexpr int kClientWidth = 364;

@@ -18,8 +18,6 @@ class HintTracker final : public QObject {
 public:
     explicit HintTracker(QObject* parent = nullptr);
 
-    const QString& CurrentHint() const { return m_hint; }
-
 signals:
     void HintChanged(const QString& hint);
 

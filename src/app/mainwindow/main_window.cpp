@@ -4,6 +4,7 @@
 #include "app/fields/field_controller.h"
 #include "app/resources/program_icon.h"
 #include "app/settings/kept_settings.h"
+#include "app/settings/window_bounds.h"
 #include "chart_surface.h"
 #include "command_guard.h"
 #include "design_caption.h"
@@ -21,13 +22,11 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QWindow>
-#include <algorithm>
 
 namespace dentelo {
 
-MainWindow::MainWindow(const QString& startDirectory, KeptSettings& kept,
-                       MainWindowServices services, QWidget* parent)
-    : QWidget(parent), m_startDirectory(startDirectory), m_kept(kept), m_services(services) {
+MainWindow::MainWindow(KeptSettings& kept, MainWindowServices services, QWidget* parent)
+    : QWidget(parent), m_kept(kept), m_services(services) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(MainCaption(QString()));
     setWindowIcon(ProgramIcon());
@@ -230,8 +229,9 @@ void MainWindow::CentreOnScreen() {
     }
     const QRect area = where->geometry();
     const QSize outer = m_outerSize.isValid() ? m_outerSize : frameGeometry().size();
-    move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
-         area.top() + std::max(0, (area.height() - outer.height()) / 2));
+    const WindowBounds centred =
+        CentredOnScreen({0, 0, outer.width(), outer.height()}, area.width(), area.height());
+    move(area.left() + centred.left, area.top() + centred.top);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -252,10 +252,6 @@ void MainWindow::ShowHint(const QString& hint) {
 
 void MainWindow::SetStatusText(const QString& text) {
     m_widgets.statusLine->setText(text);
-}
-
-QString MainWindow::StatusText() const {
-    return m_widgets.statusLine->text();
 }
 
 int MainWindow::DisplayItem() const {

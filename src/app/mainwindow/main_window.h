@@ -48,8 +48,7 @@ class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    MainWindow(const QString& startDirectory, KeptSettings& kept, MainWindowServices services,
-               QWidget* parent = nullptr);
+    MainWindow(KeptSettings& kept, MainWindowServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void SetHooks(MainWindowHooks hooks) { m_hooks = std::move(hooks); }
@@ -75,7 +74,6 @@ public:
     const QString& DesignFileName() const { return m_fileName; }
 
     void SetStatusText(const QString& text);
-    QString StatusText() const;
 
     // Runs a command in the guard: an error is shown in the error box. False when it failed.
     bool RunCommand(const std::function<void()>& command);
@@ -92,10 +90,7 @@ public:
     ChartTables& Tables() { return m_tables; }
     const ChartTables& Tables() const { return m_tables; }
     int DisplayItem() const;
-    KeptSettings& Kept() { return m_kept; }
-    const QString& StartDirectory() const { return m_startDirectory; }
     DialogSeam& Dialogs() { return m_services.dialogs; }
-    const MainWindowWidgets& Widgets() const { return m_widgets; }
     // The system's decimal separator, which the number texts use.
     static std::string DecimalSeparator();
     // The window size that gives the client area of the design size below the menu bar.
@@ -135,7 +130,6 @@ private:
     void CentreOnScreen();
     void ShowHint(const QString& hint);
 
-    QString m_startDirectory;
     KeptSettings& m_kept;
     MainWindowServices m_services;
     MainWindowHooks m_hooks;

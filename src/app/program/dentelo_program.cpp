@@ -26,7 +26,7 @@ constexpr WindowBounds kDesignedMainBounds{208, 108, 600, 439};
 DenteloProgram::DenteloProgram(const QString& startDirectory, ProgramServices services)
     : m_startDirectory(startDirectory), m_services(services) {
     m_mainWindow = std::make_unique<MainWindow>(
-        m_startDirectory, m_kept, MainWindowServices{services.dialogs, services.fileSystem});
+        m_kept, MainWindowServices{services.dialogs, services.fileSystem});
     MainWindow& window = *m_mainWindow;
     const std::string startDir = m_startDirectory.toStdString();
     m_kept = LoadSettings(services.fileSystem, startDir, kDesignedMainBounds);

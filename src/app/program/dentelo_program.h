@@ -38,7 +38,6 @@ public:
 
     MainWindow& Window() { return *m_mainWindow; }
     HalfStepWindow& HalfStep() { return *m_halfStep; }
-    PrintCommand& Print() { return *m_print; }
     KeptSettings& Kept() { return m_kept; }
     const QString& HelpFilePath() const { return m_helpFilePath; }
 

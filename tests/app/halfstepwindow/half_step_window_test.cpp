@@ -43,8 +43,8 @@ private slots:
     void helpButtonAndF1OpenTheControlsTopics();
 
 private:
-    QCheckBox* Box(const char* name) const { return m_dlg->findChild<QCheckBox*>(name); }
-    QListWidget* List() const { return m_dlg->findChild<QListWidget*>("DispListBox"); }
+    QCheckBox* Box(const char* name) const { return m_window->findChild<QCheckBox*>(name); }
+    QListWidget* List() const { return m_window->findChild<QListWidget*>("DispListBox"); }
     void MakeWindow();
     void LayOutThreeRings();
     void ShowActive();
@@ -57,7 +57,7 @@ private:
     std::vector<int> m_topics;
     std::vector<std::string> m_errors;
     std::vector<bool> m_visibleWhenReported;
-    std::unique_ptr<HalfStepWindow> m_dlg;
+    std::unique_ptr<HalfStepWindow> m_window;
     std::unique_ptr<QWidget> m_mainWindow;
 };
 
@@ -80,7 +80,7 @@ void HalfStepWindowTest::LayOutThreeRings() {
 }
 
 void HalfStepWindowTest::MakeWindow() {
-    m_dlg = std::make_unique<HalfStepWindow>(
+    m_window = std::make_unique<HalfStepWindow>(
         m_settings, [this]() -> const GearSizeTable& { return m_tables.gearSizes; }, ".",
         [this] {
             if (m_failSave) {
@@ -92,13 +92,13 @@ void HalfStepWindowTest::MakeWindow() {
         [this](int topic) { m_topics.push_back(topic); },
         [this](const UserError& error) {
             m_errors.push_back(error.what());
-            m_visibleWhenReported.push_back(m_dlg->isVisible());
+            m_visibleWhenReported.push_back(m_window->isVisible());
         });
 }
 
 void HalfStepWindowTest::ShowActive() {
-    m_dlg->ShowAndActivate();
-    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    m_window->ShowAndActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
 void HalfStepWindowTest::init() {
@@ -117,7 +117,7 @@ void HalfStepWindowTest::init() {
 }
 
 void HalfStepWindowTest::cleanup() {
-    m_dlg.reset();
+    m_window.reset();
     m_mainWindow.reset();
 }
 
@@ -154,7 +154,7 @@ void HalfStepWindowTest::controlsHaveTheirPlacesCaptionsAndTopics() {
     QFETCH(int, topic);
     QFETCH(bool, bold);
     ShowActive();
-    auto* control = m_dlg->findChild<QWidget*>(name);
+    auto* control = m_window->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     if (auto* box = qobject_cast<QCheckBox*>(control)) {
         // A box may be wider than designed where the font needs it: the caption is never cut.
@@ -181,28 +181,28 @@ void HalfStepWindowTest::controlsHaveTheirPlacesCaptionsAndTopics() {
 }
 
 void HalfStepWindowTest::windowIsAFixedDialogWithItsTitle() {
-    QVERIFY(!m_dlg->isVisible());
+    QVERIFY(!m_window->isVisible());
     ShowActive();
-    QCOMPARE(m_dlg->size(), QSize(364, 273));
-    QCOMPARE(m_dlg->minimumSize(), m_dlg->maximumSize());
-    QVERIFY(!m_dlg->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!m_dlg->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(m_dlg->windowTitle(), QString(" Half-Step Ratios "));
-    QCOMPARE(m_dlg->parentWidget(), nullptr);
-    QCOMPARE(m_dlg->windowModality(), Qt::NonModal);
+    QCOMPARE(m_window->size(), QSize(364, 273));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QVERIFY(!m_window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!m_window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_window->windowTitle(), QString(" Half-Step Ratios "));
+    QCOMPARE(m_window->parentWidget(), nullptr);
+    QCOMPARE(m_window->windowModality(), Qt::NonModal);
     QCOMPARE(List()->font().family(), QString("Courier New"));
-    QCOMPARE(m_dlg->findChild<QLabel*>("InstructMemo")->palette().color(QPalette::WindowText),
+    QCOMPARE(m_window->findChild<QLabel*>("InstructMemo")->palette().color(QPalette::WindowText),
              QColor(128, 0, 0));
 
     // Whatever changes the title, the next paint sets it back.
-    m_dlg->setWindowTitle("Half-Step Ratios");
-    m_dlg->repaint();
-    QCOMPARE(m_dlg->windowTitle(), QString(" Half-Step Ratios "));
+    m_window->setWindowTitle("Half-Step Ratios");
+    m_window->repaint();
+    QCOMPARE(m_window->windowTitle(), QString(" Half-Step Ratios "));
 }
 
 void HalfStepWindowTest::tabOrderStartsAtTheCloseButton() {
     ShowActive();
-    QCOMPARE(QApplication::focusWidget(), m_dlg->findChild<QWidget*>("CloseBtn"));
+    QCOMPARE(QApplication::focusWidget(), m_window->findChild<QWidget*>("CloseBtn"));
     QStringList order;
     for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -228,27 +228,24 @@ void HalfStepWindowTest::firstActivationShowsTheKeptIncludeValues() {
     QCOMPARE(List()->count(), 7);
     QCOMPARE(List()->item(0)->text(), QString("From 31.2\" (low) CR3, FW7"));
     QCOMPARE(List()->item(6)->text(), QString("it's  1.15  to CR3, FW1."));
-    QCOMPARE(m_dlg->LineCount(), 7);
     for (int i = 0; i < List()->count(); ++i) {
         QVERIFY2(List()->item(i)->text().contains("CR3, FW"), qPrintable(List()->item(i)->text()));
-        QCOMPARE(QString::fromStdString(m_dlg->LineText(i)), List()->item(i)->text());
     }
-    QCOMPARE(m_dlg->LineText(7), std::string());
 }
 
 void HalfStepWindowTest::keptStayOnTopMakesTheWindowStayOnTopFromItsCreation() {
-    QVERIFY(!m_dlg->StaysOnTop());
+    QVERIFY(!m_window->StaysOnTop());
     m_settings.hsOnTop = true;
     MakeWindow();
-    QVERIFY(m_dlg->StaysOnTop());
-    QVERIFY(!m_dlg->isVisible());
+    QVERIFY(m_window->StaysOnTop());
+    QVERIFY(!m_window->isVisible());
     ShowActive();
     QVERIFY(Box("OnTopCheckBox")->isChecked());
 
     // A new design clears the kept value; the stacking stays until the next activation, which
     // sets the kept value back from it.
     m_settings.hsOnTop = false;
-    QVERIFY(m_dlg->StaysOnTop());
+    QVERIFY(m_window->StaysOnTop());
     m_mainWindow->show();
     QApplication::setActiveWindow(m_mainWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(m_mainWindow.get()));
@@ -280,13 +277,13 @@ void HalfStepWindowTest::clearingAllIncludeBoxesEmptiesTheListAndOneRefillsIt() 
 
 void HalfStepWindowTest::closingWritesTheSettingsFileAtOnce() {
     ShowActive();
-    m_dlg->move(123, 77);
+    m_window->move(123, 77);
     QTest::mouseClick(Box("OnTopCheckBox"), Qt::LeftButton);
     QTest::mouseClick(Box("CR3CheckBox"), Qt::LeftButton);
-    QTest::mouseClick(m_dlg->findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
+    QTest::mouseClick(m_window->findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
 
     QCOMPARE(m_saves, 1);
-    QVERIFY(!m_dlg->isVisible());
+    QVERIFY(!m_window->isVisible());
     const KeptSettings written =
         LoadSettings(AddBackslash(m_startDir.path().toStdString()), {208, 108, 600, 439});
     QCOMPARE(written.hsLeft, 123);
@@ -315,52 +312,52 @@ void HalfStepWindowTest::aFailedWriteIsReportedAndTheWindowHides() {
     m_failSave = true;
     if (closeBox) {
         // What the window system does when the user clicks the close box.
-        QVERIFY(m_dlg->windowHandle()->close());
+        QVERIFY(m_window->windowHandle()->close());
     } else {
-        QTest::mouseClick(m_dlg->findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
+        QTest::mouseClick(m_window->findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
     }
     QCOMPARE(m_errors, std::vector<std::string>{"Unable to write to /read-only/DENTELO.INI"});
     // The error is shown while the window is still there; then it goes.
     QCOMPARE(m_visibleWhenReported, std::vector<bool>{true});
-    QVERIFY(!m_dlg->isVisible());
+    QVERIFY(!m_window->isVisible());
     // It comes back as it was, and closes as usual once the file can be written.
     m_failSave = false;
     ShowActive();
     QCOMPARE(List()->count(), 14);
-    QTest::mouseClick(m_dlg->findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
-    QVERIFY(!m_dlg->isVisible());
+    QTest::mouseClick(m_window->findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
+    QVERIFY(!m_window->isVisible());
     QCOMPARE(m_saves, 1);
     QCOMPARE(m_errors.size(), std::size_t{1});
 }
 
 void HalfStepWindowTest::stayOnTopSwitchKeepsPlaceAndVisibility() {
     ShowActive();
-    m_dlg->move(200, 150);
+    m_window->move(200, 150);
     QCheckBox* onTop = Box("OnTopCheckBox");
     for (const bool expected : {true, false, true}) {
         QTest::mouseClick(onTop, Qt::LeftButton);
         QCOMPARE(onTop->isChecked(), expected);
-        QCOMPARE(m_dlg->StaysOnTop(), expected);
+        QCOMPARE(m_window->StaysOnTop(), expected);
         QCOMPARE(m_settings.hsOnTop, expected);
-        QVERIFY(m_dlg->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
-        QCOMPARE(m_dlg->pos(), QPoint(200, 150));
-        QCOMPARE(m_dlg->size(), QSize(364, 273));
-        QCOMPARE(m_dlg->focusWidget(), onTop);
+        QVERIFY(m_window->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QCOMPARE(m_window->pos(), QPoint(200, 150));
+        QCOMPARE(m_window->size(), QSize(364, 273));
+        QCOMPARE(m_window->focusWidget(), onTop);
     }
 }
 
 void HalfStepWindowTest::theWindowReturnsWhereItWasMoved() {
     ShowActive();
-    QCOMPARE(m_dlg->pos(), QPoint(10, 10));
-    m_dlg->move(300, 200);
+    QCOMPARE(m_window->pos(), QPoint(10, 10));
+    m_window->move(300, 200);
     m_mainWindow->show();
     QApplication::setActiveWindow(m_mainWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(m_mainWindow.get()));
     QCOMPARE(m_settings.hsLeft, 300);
     QCOMPARE(m_settings.hsTop, 200);
     ShowActive();
-    QCOMPARE(m_dlg->pos(), QPoint(300, 200));
+    QCOMPARE(m_window->pos(), QPoint(300, 200));
     // The main window stays usable beside it.
     QVERIFY(m_mainWindow->isEnabled());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -373,27 +370,27 @@ void HalfStepWindowTest::aKeptSizeGivesThatOuterSizeWithControlsInPlace() {
     m_settings.hsHeight = 400;
     MakeWindow();
     ShowActive();
-    QCOMPARE(m_dlg->pos(), QPoint(-50, 5000));
-    QCOMPARE(m_dlg->size(), QSize(492, 373));
-    QCOMPARE(m_dlg->findChild<QWidget*>("CloseBtn")->geometry(), QRect(264, 196, 77, 23));
-    QCOMPARE(m_dlg->findChild<QWidget*>("DisplayPanel")->geometry(), QRect(0, 0, 237, 373));
+    QCOMPARE(m_window->pos(), QPoint(-50, 5000));
+    QCOMPARE(m_window->size(), QSize(492, 373));
+    QCOMPARE(m_window->findChild<QWidget*>("CloseBtn")->geometry(), QRect(264, 196, 77, 23));
+    QCOMPARE(m_window->findChild<QWidget*>("DisplayPanel")->geometry(), QRect(0, 0, 237, 373));
     QCOMPARE(List()->geometry(), QRect(7, 7, 223, 359));
 }
 
 void HalfStepWindowTest::theListFollowsTheGearSizeTableWhileHidden() {
-    QVERIFY(!m_dlg->isVisible());
-    m_dlg->UpdateHalfStepList();
-    QCOMPARE(m_dlg->LineCount(), 14);
+    QVERIFY(!m_window->isVisible());
+    m_window->UpdateHalfStepList();
+    QCOMPARE(List()->count(), 14);
     m_tables.Clear();
-    m_dlg->UpdateHalfStepList();
-    QCOMPARE(m_dlg->LineCount(), 0);
+    m_window->UpdateHalfStepList();
+    QCOMPARE(List()->count(), 0);
 }
 
 void HalfStepWindowTest::helpButtonAndF1OpenTheControlsTopics() {
     ShowActive();
-    QTest::mouseClick(m_dlg->findChild<QPushButton*>("HelpBtn"), Qt::LeftButton);
+    QTest::mouseClick(m_window->findChild<QPushButton*>("HelpBtn"), Qt::LeftButton);
     for (const char* name : {"CR2CheckBox", "DispListBox", "OnTopCheckBox", "CloseBtn"}) {
-        auto* control = m_dlg->findChild<QWidget*>(name);
+        auto* control = m_window->findChild<QWidget*>(name);
         control->setFocus();
         QTest::keyClick(control, Qt::Key_F1);
     }

@@ -96,7 +96,7 @@ private slots:
         // The update cycle has recomputed the hidden window's half-step list: 14 gears of rings
         // 1 and 2.
         QVERIFY(!halfStep.isVisible());
-        QCOMPARE(halfStep.LineCount(), 14);
+        QCOMPARE(HalfStepList(halfStep)->count(), 14);
     }
 
     void speedsModeDrawsNoGreen() {

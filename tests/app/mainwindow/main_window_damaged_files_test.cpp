@@ -52,7 +52,7 @@ private slots:
         f.Click("OpenFileBtn");
         f.window->ScreenUpdate();
         f.window->UpdateHalfStepList();
-        QVERIFY(halfStep.LineCount() <= 27);
+        QVERIFY(HalfStepList(halfStep)->count() <= 27);
         QCOMPARE(f.dialogs.unexpected, 0);
 
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -9,6 +9,8 @@
 #include "render/painter_canvas.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QTest>
 #include <QToolButton>
@@ -54,6 +56,16 @@ private:
     static FileSystem& Host() { return HostFileSystem(); }
 };
 
+// The half-step window's list, as the user reads it.
+inline QListWidget* HalfStepList(const QWidget& halfStepWindow) {
+    return halfStepWindow.findChild<QListWidget*>(QStringLiteral("DispListBox"));
+}
+
+// The text of the main window's status line, as the user reads it.
+inline QString StatusLineText(const QWidget& mainWindow) {
+    return mainWindow.findChild<QLabel*>(QStringLiteral("StatusLine"))->text();
+}
+
 // A main window shown on the offscreen platform, answered through scripted dialogs.
 struct MainWindowFixture {
     ScriptedDialogs dialogs;
@@ -66,8 +78,7 @@ struct MainWindowFixture {
     MainWindowFixture() {
         QLocale::setDefault(QLocale::c());
         InstallFontSubstitutions();
-        window = std::make_unique<MainWindow>(QStringLiteral("/start/"), kept,
-                                              MainWindowServices{dialogs, files});
+        window = std::make_unique<MainWindow>(kept, MainWindowServices{dialogs, files});
     }
 
     // The half-step window beside the main window, as the program sets it up: hidden, with its
@@ -91,6 +102,7 @@ struct MainWindowFixture {
     }
     EntryField* Field(const char* name) const { return Find<EntryField>(name); }
     QString Text(const char* name) const { return Field(name)->text(); }
+    QString Status() const { return StatusLineText(*window); }
 
     void Click(const char* buttonName) {
         QTest::mouseClick(Find<QWidget>(buttonName), Qt::LeftButton);

@@ -59,13 +59,13 @@ private slots:
         f.Click("NewFileBtn");
         // Start from a control with a hint, so an empty result is a change.
         QTest::mouseMove(f.Find("ExitBtn"), QPoint(5, 5));
-        QCOMPARE(f.window->StatusText(), QStringLiteral(" Exit Dentelo"));
+        QCOMPARE(f.Status(), QStringLiteral(" Exit Dentelo"));
         QWidget* target = control.startsWith(QLatin1String("label "))
                               ? LabelCaptioned(f.Find("ControlPanel"), control.mid(6))
                               : f.window->findChild<QWidget*>(control);
         QVERIFY(target != nullptr);
         QTest::mouseMove(target, QPoint(3, 3));
-        QCOMPARE(f.window->StatusText(), status);
+        QCOMPARE(f.Status(), status);
     }
 
     void leavingAControlForItsParentTakesTheParentsHint() {
@@ -74,12 +74,11 @@ private slots:
         f.Click("NewFileBtn");
         auto* group = f.Find<RadioGroup>("DispGroup");
         QTest::mouseMove(group->Item(0), QPoint(3, 3));
-        QCOMPARE(f.window->StatusText(), QStringLiteral(" Select a display option."));
+        QCOMPARE(f.Status(), QStringLiteral(" Select a display option."));
         QTest::mouseMove(f.Field("HiCadeField"), QPoint(3, 3));
-        QCOMPARE(f.window->StatusText(),
-                 QStringLiteral(" Enter high pedaling cadence for speed display."));
+        QCOMPARE(f.Status(), QStringLiteral(" Enter high pedaling cadence for speed display."));
         QTest::mouseMove(f.Find("ControlPanel"), QPoint(240, 340));
-        QCOMPARE(f.window->StatusText(), QString());
+        QCOMPARE(f.Status(), QString());
     }
 
     void highlightedMenuItemGivesTheHint() {
@@ -91,15 +90,15 @@ private slots:
                           bar->actionGeometry(file->menuAction()).center());
         QTRY_VERIFY(file->isVisible());
         file->setActiveAction(f.window->findChild<QAction*>("FileOpenItem"));
-        QCOMPARE(f.window->StatusText(), QStringLiteral("Open an existing design file."));
+        QCOMPARE(f.Status(), QStringLiteral("Open an existing design file."));
         file->setActiveAction(f.window->findChild<QAction*>("FileExitItem"));
-        QCOMPARE(f.window->StatusText(), QStringLiteral("Exit Dentelo."));
+        QCOMPARE(f.Status(), QStringLiteral("Exit Dentelo."));
         // A disabled item is highlighted under the pointer and gives its hint as well.
         QAction* save = f.window->findChild<QAction*>("FileSaveItem");
         QVERIFY(!save->isEnabled());
         QTest::mouseMove(file, file->actionGeometry(save).center());
         QTRY_COMPARE(file->activeAction(), save);
-        QCOMPARE(f.window->StatusText(), QStringLiteral("Save current design to a file."));
+        QCOMPARE(f.Status(), QStringLiteral("Save current design to a file."));
         file->close();
     }
 

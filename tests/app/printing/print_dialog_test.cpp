@@ -360,7 +360,7 @@ void PrintDialogTest::dialogOffersPrinterCopiesAndFileOnly() {
     QVERIFY(printers.contains(kPdfEntry));
     QVERIFY2(texts.contains(text) == shown, qPrintable(texts.join(" | ")));
     // A cancelled dialog prints nothing and leaves the status line as it was.
-    QCOMPARE(f.program->Window().StatusText(), QString());
+    QCOMPARE(f.Find<QLabel>("StatusLine")->text(), QString());
     QCOMPARE(ErrorsOf(f.dialogs.script), QString());
 }
 
@@ -375,7 +375,7 @@ void PrintDialogTest::printToFileWritesTheSheet() {
     QCOMPARE(pdf.pages, 1);
     QCOMPARE(pdf.title, QString("Dentelo: Road double"));
     QVERIFY(ReadPdfPlainText(path).split('\n').contains("Chain Rings: 52, 42, 0"));
-    QCOMPARE(f.program->Window().StatusText(), QString());
+    QCOMPARE(f.Find<QLabel>("StatusLine")->text(), QString());
 }
 
 void PrintDialogTest::printedFileIsTheReportToolsSheet() {
@@ -428,7 +428,7 @@ void PrintDialogTest::printSetupChoiceIsKeptForTheNextPrint() {
     QVERIFY(title.startsWith("Print Setup"));
     // Setting up prints nothing.
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(f.program->Window().StatusText(), QString());
+    QCOMPARE(f.Find<QLabel>("StatusLine")->text(), QString());
 
     QString shownPrinter;
     QString shownFile;

@@ -292,15 +292,15 @@ private slots:
         f.Start();
         f.NewDesign({"52", "42"}, {"13", "15"});
         QTest::mouseClick(f.Find("HalfStepBtn"), Qt::LeftButton);
-        HalfStepWindow& dlg = f.program->HalfStep();
-        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        HalfStepWindow& halfStep = f.program->HalfStep();
+        QVERIFY(QTest::qWaitForWindowActive(&halfStep));
         f.files.renameError = EACCES;
-        QTest::mouseClick(dlg.findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
+        QTest::mouseClick(halfStep.findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
         QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
         QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Dentelo"));
         QCOMPARE(f.dialogs.errors[0].text,
                  QStringLiteral("Unable to write to ") + f.SettingsPath() + ".");
-        QVERIFY(!dlg.isVisible());
+        QVERIFY(!halfStep.isVisible());
         QVERIFY(f.Window().isVisible());
         QCOMPARE(f.ReadSettings(), QByteArray("[Configuration]\nHSLeft=40\n"));
     }
@@ -336,32 +336,32 @@ private slots:
         f.NewDesign({"52", "42"}, {"13", "15", "17", "19", "21", "23", "26"});
         QVERIFY(f.Find("HalfStepBtn")->isEnabled());
         QTest::mouseClick(f.Find("HalfStepBtn"), Qt::LeftButton);
-        HalfStepWindow& dlg = f.program->HalfStep();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        QCOMPARE(dlg.windowTitle(), QStringLiteral(" Half-Step Ratios "));
-        QCOMPARE(dlg.LineCount(), 14);
-        QCOMPARE(QString::fromStdString(dlg.LineText(0)),
+        HalfStepWindow& halfStep = f.program->HalfStep();
+        QVERIFY(QTest::qWaitForWindowExposed(&halfStep));
+        QCOMPARE(halfStep.windowTitle(), QStringLiteral(" Half-Step Ratios "));
+        QCOMPARE(HalfStepList(halfStep)->count(), 14);
+        QCOMPARE(HalfStepList(halfStep)->item(0)->text(),
                  QStringLiteral("From 43.6\" (low) CR2, FW7"));
         // The main window stays usable beside it, and the list follows the next edit.
         f.Enter("FW7Field", "0");
-        QCOMPARE(dlg.LineCount(), 12);
+        QCOMPARE(HalfStepList(halfStep)->count(), 12);
     }
 
     void theHalfStepListFollowsTheUpdateCycleWithoutAPaint() {
         ProgramFixture f;
         f.Start();
         f.NewDesign({"52", "42"}, {"13", "15", "17", "19", "21", "23", "26"});
-        const HalfStepWindow& dlg = f.program->HalfStep();
-        QVERIFY(!dlg.isVisible());
-        QCOMPARE(dlg.LineCount(), 14);
+        const HalfStepWindow& halfStep = f.program->HalfStep();
+        QVERIFY(!halfStep.isVisible());
+        QCOMPARE(HalfStepList(halfStep)->count(), 14);
         // From here on no paint reaches the chart; the hidden list still follows every cycle.
         f.Find("PaintBox")->setUpdatesEnabled(false);
         f.Enter("FW7Field", "0");
-        QCOMPARE(dlg.LineCount(), 12);
-        QCOMPARE(QString::fromStdString(dlg.LineText(0)),
+        QCOMPARE(HalfStepList(halfStep)->count(), 12);
+        QCOMPARE(HalfStepList(halfStep)->item(0)->text(),
                  QStringLiteral("From 49.3\" (low) CR2, FW6"));
         QTest::mouseClick(f.Find("NewFileBtn"), Qt::LeftButton);
-        QCOMPARE(dlg.LineCount(), 0);
+        QCOMPARE(HalfStepList(halfStep)->count(), 0);
     }
 
     void helpRequestsNameTheHelpFileAndTopic_data() {
@@ -440,9 +440,9 @@ private slots:
                 QTest::keyClick(field, Qt::Key_F1);
             } else {
                 QTest::mouseClick(f.Find("HalfStepBtn"), Qt::LeftButton);
-                HalfStepWindow& dlg = f.program->HalfStep();
-                QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-                QTest::mouseClick(dlg.findChild<QWidget*>("HelpBtn"), Qt::LeftButton);
+                HalfStepWindow& halfStep = f.program->HalfStep();
+                QVERIFY(QTest::qWaitForWindowExposed(&halfStep));
+                QTest::mouseClick(halfStep.findChild<QWidget*>("HelpBtn"), Qt::LeftButton);
             }
         } catch (...) {
             QFAIL("the error went on into the event loop");
@@ -482,7 +482,7 @@ private slots:
         f.dialogs.printAnswers.push_back(false);
         QTest::mouseClick(f.Find("PrintBtn"), Qt::LeftButton);
         QCOMPARE(f.dialogs.printRequests, 1);
-        QCOMPARE(f.Window().StatusText(), QStringLiteral("before"));
+        QCOMPARE(StatusLineText(f.Window()), QStringLiteral("before"));
         QCOMPARE(f.Window().Tables().cells[1][1].y, before.cells[1][1].y);
         QVERIFY(f.dialogs.errors.empty());
     }
@@ -501,7 +501,7 @@ private slots:
         QTest::mouseClick(f.Find("PrintBtn"), Qt::LeftButton);
         QVERIFY(f.dialogs.errors.empty());
         QVERIFY(QFile(pdf).size() > 1000);
-        QCOMPARE(f.Window().StatusText(), QString());
+        QCOMPARE(StatusLineText(f.Window()), QString());
         QCOMPARE(f.Window().Tables().cells[1][6].y, before.cells[1][6].y);
         QCOMPARE(f.Window().Tables().cells[1][6].x, before.cells[1][6].x);
     }
