@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QStringList>
 
 class QLabel;
 class QPushButton;
 
 namespace dentelo {
+
+// The program's picture: a chain ring and two cogs joined by the chain, 96 x 72 pixels in the
+// 16 standard colours.
+QImage ProgramPicture();
 
 // The About box: the program's name, version, notice and contact lines. A fresh one is made for
 // each showing and destroyed when it closes.

@@ -1,18 +1,73 @@
 #include "entry_field.h"
 
-#include "block_caret_style.h"
-#include "field_validator.h"
-
 #include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QValidator>
+#include <algorithm>
 
 namespace dentelo {
 
 namespace {
 
 const QColor kInvalidBackground(255, 0, 0);
+
+// Draws a line edit's caret as a block as wide as the character under it; Qt inverts what the
+// caret covers, so the character stays readable.
+class BlockCaretStyle final : public QProxyStyle {
+public:
+    explicit BlockCaretStyle(const QLineEdit& edit) : m_edit(edit) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric != PM_TextCursorWidth || m_edit.isReadOnly()) {
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+        const QFontMetrics metrics = option != nullptr ? option->fontMetrics : m_edit.fontMetrics();
+        const QString text = m_edit.text();
+        const int position = m_edit.cursorPosition();
+        const QChar under = position < text.size() ? text.at(position) : QLatin1Char('0');
+        return std::max(2, metrics.horizontalAdvance(under));
+    }
+
+private:
+    const QLineEdit& m_edit;
+};
+
+// Lets into a field only what its mask admits; a description too long is cut to fit. A longer
+// text that the program put there (a value out of range from a file) may still be shortened.
+class FieldValidator final : public QValidator {
+public:
+    FieldValidator(const EntryField& field, QObject* parent) : QValidator(parent), m_field(field) {}
+
+    State validate(QString& input, int& position) const override {
+        const FieldFormat& format = m_field.Format();
+        const std::string separator = EntryField::DecimalSeparator();
+        if (MaskAdmits(format, input.toStdString(), separator)) {
+            return Acceptable;
+        }
+        // A text too long for a description is cut to fit, never refused.
+        const qsizetype positions = static_cast<qsizetype>(format.mask.size());
+        if (format.type == FieldType::Text && input.size() > positions &&
+            MaskAdmits(format, input.left(positions).toStdString(), separator)) {
+            input.truncate(positions);
+            position = std::min(position, static_cast<int>(positions));
+            return Acceptable;
+        }
+        const QString current = m_field.text();
+        if (input.size() < current.size() &&
+            !MaskAdmits(m_field.Format(), current.toStdString(), separator)) {
+            return Acceptable;
+        }
+        return Invalid;
+    }
+
+private:
+    const EntryField& m_field;
+};
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "app/halfstepwindow/group_frame.h"
 #include "app/help/help_context.h"
 #include "design_font.h"
-#include "hint_text.h"
+#include "hint_tracker.h"
 #include "main_window_widgets.h"
 #include "radio_group.h"
 

@@ -9,6 +9,23 @@
 
 namespace dentelo {
 
+QString TooltipOfHint(const QString& hint) {
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+QString StatusOfHint(const QString& hint) {
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+void SetHint(QWidget& control, const QString& hint, bool showsTooltip) {
+    control.setStatusTip(StatusOfHint(hint));
+    if (showsTooltip) {
+        control.setToolTip(TooltipOfHint(hint));
+    }
+}
+
 HintTracker::HintTracker(QObject* parent) : QObject(parent) {
     qApp->installEventFilter(this);
 }
@@ -22,7 +39,7 @@ QString HintTracker::HintUnder(const QWidget* widget) {
     return {};
 }
 
-void HintTracker::SetHint(const QString& hint) {
+void HintTracker::ChangeHint(const QString& hint) {
     if (hint == m_hint) {
         return;
     }
@@ -35,7 +52,7 @@ bool HintTracker::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Enter:
         if (auto* widget = qobject_cast<QWidget*>(watched)) {
             m_underPointer = widget;
-            SetHint(HintUnder(widget));
+            ChangeHint(HintUnder(widget));
         }
         break;
     case QEvent::Leave:
@@ -44,14 +61,14 @@ bool HintTracker::eventFilter(QObject* watched, QEvent* event) {
         if (auto* widget = qobject_cast<QWidget*>(watched);
             widget != nullptr && widget == m_underPointer) {
             m_underPointer = widget->isWindow() ? nullptr : widget->parentWidget();
-            SetHint(HintUnder(m_underPointer));
+            ChangeHint(HintUnder(m_underPointer));
         }
         break;
     case QEvent::StatusTip:
         // Menus send the highlighted item's status tip (empty when none is highlighted).
         if (qobject_cast<QMenu*>(watched) != nullptr ||
             qobject_cast<QMenuBar*>(watched) != nullptr) {
-            SetHint(static_cast<QStatusTipEvent*>(event)->tip());
+            ChangeHint(static_cast<QStatusTipEvent*>(event)->tip());
         }
         return true;
     default:

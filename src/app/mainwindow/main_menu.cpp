@@ -1,5 +1,5 @@
 #include "app/help/help_context.h"
-#include "hint_text.h"
+#include "hint_tracker.h"
 #include "main_window_widgets.h"
 #include "menu_style.h"
 

@@ -1,17 +1,15 @@
 #include "main_window.h"
 
+#include "app/dialogs/dialog_seam.h"
 #include "app/fields/entry_field.h"
 #include "app/fields/field_controller.h"
 #include "app/resources/program_icon.h"
 #include "app/settings/kept_settings.h"
 #include "app/settings/window_bounds.h"
 #include "chart_surface.h"
-#include "command_guard.h"
-#include "design_caption.h"
 #include "design_font.h"
 #include "hint_tracker.h"
 #include "radio_group.h"
-#include "speed_bar_pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,13 +20,14 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QWindow>
+#include <exception>
 
 namespace dentelo {
 
 MainWindow::MainWindow(KeptSettings& kept, MainWindowServices services, QWidget* parent)
     : QWidget(parent), m_kept(kept), m_services(services) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(MainCaption(QString()));
+    SetDesignFileName(QString());
     setWindowIcon(ProgramIcon());
     setFont(DesignFont(true));
 
@@ -71,7 +70,15 @@ void MainWindow::SetHalfStepListUpdater(std::function<void()> updater) {
 }
 
 bool MainWindow::RunCommand(const std::function<void()>& command) {
-    return RunGuarded(m_services.dialogs, this, command);
+    // No exception may reach the event loop: an error stops the command and is shown in the
+    // application's error box, and the program goes on.
+    try {
+        command();
+        return true;
+    } catch (const std::exception& error) {
+        ShowApplicationError(m_services.dialogs, this, QString::fromUtf8(error.what()));
+    }
+    return false;
 }
 
 void MainWindow::RunHook(const std::function<void()>& hook) {
@@ -265,11 +272,6 @@ std::string MainWindow::DecimalSeparator() {
 QSize MainWindow::DesignSize() const {
     return {kDesignClientSize.width(),
             kDesignClientSize.height() + MenuBarHeight(m_widgets, kDesignClientSize.width())};
-}
-
-void MainWindow::SetDesignFileName(const QString& name) {
-    m_fileName = name;
-    setWindowTitle(MainCaption(name));
 }
 
 } // namespace dentelo

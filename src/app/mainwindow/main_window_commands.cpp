@@ -2,9 +2,9 @@
 #include "app/settings/kept_settings.h"
 #include "chart/chart_layout.h"
 #include "design/design_file.h"
-#include "design_caption.h"
 #include "main_window.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace dentelo {
@@ -12,6 +12,20 @@ namespace dentelo {
 namespace {
 
 const QString kDesignFilter = QStringLiteral("Gear Design Files (*.dgn)");
+
+// The name of a new design that has not been saved yet.
+constexpr const char* kNoName = "NONAME";
+
+// "Dentelo" before any design; "Dentelo - (name)" with the part of the file name after its
+// last directory separator once there is one.
+QString MainCaption(const QString& designFileName) {
+    if (designFileName.isEmpty()) {
+        return QStringLiteral("Dentelo");
+    }
+    const QString native = QDir::toNativeSeparators(designFileName);
+    const QString name = native.mid(native.lastIndexOf(QDir::separator()) + 1);
+    return QStringLiteral("Dentelo - (%1)").arg(name);
+}
 
 std::string FilePath(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -32,6 +46,11 @@ private:
 };
 
 } // namespace
+
+void MainWindow::SetDesignFileName(const QString& name) {
+    m_fileName = name;
+    setWindowTitle(MainCaption(name));
+}
 
 void MainWindow::FileNew() {
     SetDesignFileName(QString::fromLatin1(kNoName));

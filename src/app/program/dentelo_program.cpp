@@ -7,21 +7,53 @@
 #include "app/help/help_service.h"
 #include "app/mainwindow/main_window.h"
 #include "app/printing/print_command.h"
+#include "app/resources/program_icon.h"
 #include "app/settings/settings_file.h"
-#include "main_window_bounds.h"
+#include "app/settings/window_bounds.h"
 #include "main_window_print_host.h"
+#include "render/painter_canvas.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QRect>
 
 namespace dentelo {
 
 namespace {
 
-// The bounds the main window has before any settings: its designed place and outer size.
+// The bounds the main window has before any settings: its designed place and outer size, frame,
+// title bar and menu bar included.
 constexpr WindowBounds kDesignedMainBounds{208, 108, 600, 439};
 
+// The outer rectangle the main window takes from the kept bounds. A size without area (a
+// damaged or hand-edited settings file) would give a window nobody can see or reach, so it
+// gives the designed size instead.
+QRect OuterRectOfBounds(const WindowBounds& bounds) {
+    if (bounds.width <= 0 || bounds.height <= 0) {
+        return {bounds.left, bounds.top, kDesignedMainBounds.width, kDesignedMainBounds.height};
+    }
+    return {bounds.left, bounds.top, bounds.width, bounds.height};
+}
+
+// The bounds the settings keep for a window whose outer rectangle (its frame geometry) is
+// `outer`.
+WindowBounds BoundsOfOuterRect(const QRect& outer) {
+    return {outer.left(), outer.top(), outer.width(), outer.height()};
+}
+
 } // namespace
+
+void SetUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("Dentelo"));
+    // No display name is set: the platform windows would append it to every caption
+    // ("Error — Dentelo"), and the captions are the program's own texts, exactly. The name
+    // above still serves the desktop and the error boxes take "Dentelo" as their caption.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dentelo"));
+    QApplication::setWindowIcon(ProgramIcon());
+    // Closing the main window ends the program, whatever other windows are open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallFontSubstitutions();
+}
 
 DenteloProgram::DenteloProgram(const QString& startDirectory, ProgramServices services)
     : m_startDirectory(startDirectory), m_services(services) {

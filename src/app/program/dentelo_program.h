@@ -17,6 +17,10 @@ class MainWindowPrintHost;
 class PrintCommand;
 class MainWindow;
 
+// Gives the running application the program's name, icon, desktop entry and fonts, and lets
+// only the main window's closing end the run. Called once, right after the QApplication is made.
+void SetUpApplication();
+
 // What the program works through; the real ones in main(), recording ones in the tests.
 struct ProgramServices {
     DialogSeam& dialogs;

@@ -2,10 +2,8 @@
 #include "app/help/help_viewer.h"
 #include "app/help/help_window.h"
 #include "app/mainwindow/main_window.h"
-#include "application_setup.h"
 #include "dentelo_program.h"
 #include "design/file_system.h"
-#include "render/painter_canvas.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMetaObject>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -191,3 +192,16 @@ void ScreenshotSession::Fail(const QString& reason) {
 }
 
 } // namespace dentelo
+
+namespace {
+
+// Runs inside the program's application constructor; the session starts once the event loop
+// runs.
+void StartScreenshotSession() {
+    auto* session = new dentelo::ScreenshotSession(QCoreApplication::instance());
+    QMetaObject::invokeMethod(session, &dentelo::ScreenshotSession::Start, Qt::QueuedConnection);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartScreenshotSession)

@@ -1,5 +1,4 @@
 #include "app/about/about_box.h"
-#include "app/about/program_picture.h"
 #include "render/painter_canvas.h"
 
 #include <QApplication>

@@ -8,7 +8,6 @@
 #include "app/halfstepwindow/half_step_window.h"
 #include "app/help/help_window.h"
 #include "app/mainwindow/main_window.h"
-#include "app/program/application_setup.h"
 #include "app/program/dentelo_program.h"
 #include "help/recording_help_service.h"
 #include "main_window_fixture.h"
