@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,9 +14,37 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
+// The sixteen colours of the standard palette, which the chart, the sheet, the windows and the
+// program's pictures are drawn in.
 constexpr Color kBlack{0, 0, 0};
 constexpr Color kMaroon{128, 0, 0};
 constexpr Color kGreen{0, 128, 0};
+constexpr Color kOlive{128, 128, 0};
+constexpr Color kNavy{0, 0, 128};
+constexpr Color kPurple{128, 0, 128};
+constexpr Color kTeal{0, 128, 128};
+constexpr Color kSilver{192, 192, 192};
+constexpr Color kGray{128, 128, 128};
+constexpr Color kRed{255, 0, 0};
+constexpr Color kLime{0, 255, 0};
+constexpr Color kYellow{255, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+constexpr Color kFuchsia{255, 0, 255};
+constexpr Color kAqua{0, 255, 255};
+constexpr Color kWhite{255, 255, 255};
+
+// The palette in its standard order.
+constexpr std::array<Color, 16> kStandardPalette{kBlack, kMaroon,  kGreen, kOlive, kNavy, kPurple,
+                                                 kTeal,  kSilver,  kGray,  kRed,   kLime, kYellow,
+                                                 kBlue,  kFuchsia, kAqua,  kWhite};
+
+// The font families the windows, the chart and the sheet were designed in. Each host maps them
+// to fonts it has.
+inline constexpr const char* kMsSansSerifFamily = "MS Sans Serif";
+inline constexpr const char* kArialFamily = "Arial";
+inline constexpr const char* kCourierNewFamily = "Courier New";
+inline constexpr const char* kTimesNewRomanFamily = "Times New Roman";
+inline constexpr const char* kSystemFamily = "System";
 
 struct Font {
     std::string family;

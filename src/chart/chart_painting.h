@@ -6,7 +6,7 @@
 namespace dentelo {
 
 // The family the chart surface starts every paint with; hosts map it to a font they have.
-inline constexpr const char* kChartFontFamily = "MS Sans Serif";
+inline constexpr const char* kChartFontFamily = kMsSansSerifFamily;
 
 // Draws the headings, the 27 labels in order and the ratio column of ring 1 from what the last
 // layout left in the tables. plotWidth is the plot area's client width, as the layout used.

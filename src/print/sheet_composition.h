@@ -6,7 +6,7 @@
 namespace dentelo {
 
 // The family of every text on the sheet; hosts map it to a font they have.
-inline constexpr const char* kSheetFontFamily = "Arial";
+inline constexpr const char* kSheetFontFamily = kArialFamily;
 
 // The spacing of the five lines of design values: the cell height of "TEXT" in Arial 10. A
 // printer job measures it before its document begins and passes it on.

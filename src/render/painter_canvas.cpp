@@ -29,7 +29,7 @@ void PainterCanvas::SetFont(const Font& font) {
     qfont.setUnderline(font.underline);
     m_font = qfont;
     m_painter.setFont(m_font);
-    m_painter.setPen(QColor(font.color.red, font.color.green, font.color.blue));
+    m_painter.setPen(QtColour(font.color));
 }
 
 int PainterCanvas::TextWidth(std::string_view text) {
@@ -66,12 +66,16 @@ void PainterCanvas::DrawRectangle(int left, int top, int right, int bottom) {
     m_painter.setPen(saved);
 }
 
+QColor QtColour(const Color& colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
 void InstallFontSubstitutions() {
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
-    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
-    QFont::insertSubstitutions("System", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions(kMsSansSerifFamily, {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions(kArialFamily, {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions(kCourierNewFamily, {"Liberation Mono", "DejaVu Sans Mono"});
+    QFont::insertSubstitutions(kTimesNewRomanFamily, {"Liberation Serif", "DejaVu Serif"});
+    QFont::insertSubstitutions(kSystemFamily, {"Liberation Sans", "DejaVu Sans"});
 }
 
 } // namespace dentelo

@@ -27,7 +27,11 @@ private:
     QFont m_font;
 };
 
-// Maps the font families the chart and the sheet name to fonts a Linux desktop has.
+// A colour of the drawing interface as Qt's.
+QColor QtColour(const Color& colour);
+
+// Maps the font families the windows, the chart and the sheet name to fonts a Linux desktop
+// has.
 void InstallFontSubstitutions();
 
 } // namespace dentelo

@@ -1,9 +1,10 @@
 #include "about_box.h"
 
-#include "app/halfstepwindow/bevel_line.h"
-#include "app/halfstepwindow/bevel_panel.h"
-#include "app/halfstepwindow/button_glyphs.h"
-#include "app/halfstepwindow/design_font.h"
+#include "app/look/bevels.h"
+#include "app/look/button_glyphs.h"
+#include "app/look/fonts.h"
+#include "chart/canvas.h"
+#include "render/painter_canvas.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -22,13 +23,14 @@ namespace dentelo {
 
 namespace {
 
-// The 16 colours of the standard palette.
-const QVector<QRgb> kSixteenColours{
-    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
-};
+// The colour table of the picture: the standard palette in its order.
+QVector<QRgb> StandardColourTable() {
+    QVector<QRgb> table;
+    for (const Color& colour : kStandardPalette) {
+        table << QtColour(colour).rgb();
+    }
+    return table;
+}
 
 // A toothed wheel: `teeth` flat-topped teeth standing `depth` above the root circle.
 QPolygonF Sprocket(QPointF centre, double radius, double depth, int teeth) {
@@ -49,12 +51,12 @@ QPolygonF Sprocket(QPointF centre, double radius, double depth, int teeth) {
 
 void DrawSprocket(QPainter& painter, QPointF centre, double radius, int teeth, QColor body,
                   QColor hub) {
-    painter.setPen(QColor(0, 0, 0));
+    painter.setPen(QtColour(kBlack));
     painter.setBrush(body);
     painter.drawPolygon(Sprocket(centre, radius, 3, teeth));
     painter.setBrush(hub);
     painter.drawEllipse(centre, radius * 0.35, radius * 0.35);
-    painter.setBrush(QColor(0, 0, 0));
+    painter.setBrush(QtColour(kBlack));
     painter.drawEllipse(centre, 1.5, 1.5);
 }
 
@@ -75,7 +77,7 @@ QLabel* MakeLabel(const QString& name, const QString& text, QRect place, const Q
 
 QImage ProgramPicture() {
     QImage image(96, 72, QImage::Format_RGB32);
-    image.fill(QColor(0, 128, 128));
+    image.fill(QtColour(kTeal));
     QPainter painter(&image);
 
     // The chain: the upper run from the top of the ring to the top of the small cog, the lower
@@ -83,34 +85,34 @@ QImage ProgramPicture() {
     const QPointF ring(34, 38);
     const QPointF smallCog(78, 22);
     const QPointF largeCog(80, 52);
-    painter.setPen(QPen(QColor(128, 128, 128), 3));
+    painter.setPen(QPen(QtColour(kGray), 3));
     painter.drawLine(ring + QPointF(0, -27), smallCog + QPointF(0, -10));
     painter.drawLine(ring + QPointF(0, 27), largeCog + QPointF(0, 13));
-    painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+    painter.setPen(QPen(QtColour(kBlack), 1, Qt::DotLine));
     painter.drawLine(ring + QPointF(0, -27), smallCog + QPointF(0, -10));
     painter.drawLine(ring + QPointF(0, 27), largeCog + QPointF(0, 13));
 
     // The chain ring with its five spider arms.
-    DrawSprocket(painter, ring, 28, 36, QColor(192, 192, 192), QColor(128, 128, 128));
-    painter.setPen(QColor(0, 0, 0));
-    painter.setBrush(QColor(0, 128, 128));
+    DrawSprocket(painter, ring, 28, 36, QtColour(kSilver), QtColour(kGray));
+    painter.setPen(QtColour(kBlack));
+    painter.setBrush(QtColour(kTeal));
     painter.drawEllipse(ring, 19, 19);
-    painter.setPen(QPen(QColor(128, 128, 128), 4));
+    painter.setPen(QPen(QtColour(kGray), 4));
     for (int i = 0; i < 5; ++i) {
         const double angle = -std::numbers::pi / 2 + i * 2 * std::numbers::pi / 5;
         painter.drawLine(ring, ring + QPointF(20 * std::cos(angle), 20 * std::sin(angle)));
     }
-    painter.setPen(QColor(0, 0, 0));
-    painter.setBrush(QColor(255, 255, 0));
+    painter.setPen(QtColour(kBlack));
+    painter.setBrush(QtColour(kYellow));
     painter.drawEllipse(ring, 6, 6);
-    painter.setBrush(QColor(0, 0, 0));
+    painter.setBrush(QtColour(kBlack));
     painter.drawEllipse(ring, 2, 2);
 
-    DrawSprocket(painter, largeCog, 15, 18, QColor(255, 255, 0), QColor(128, 0, 0));
-    DrawSprocket(painter, smallCog, 11, 13, QColor(255, 255, 255), QColor(128, 0, 0));
+    DrawSprocket(painter, largeCog, 15, 18, QtColour(kYellow), QtColour(kMaroon));
+    DrawSprocket(painter, smallCog, 11, 13, QtColour(kWhite), QtColour(kMaroon));
     painter.end();
 
-    return image.convertToFormat(QImage::Format_Indexed8, kSixteenColours,
+    return image.convertToFormat(QImage::Format_Indexed8, StandardColourTable(),
                                  Qt::ThresholdDither | Qt::AvoidDither);
 }
 
@@ -125,7 +127,7 @@ AboutBox::AboutBox(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName("AboutBox");
     setWindowTitle("About - 12:31 AM");
-    setFont(DesignFont("System", 10));
+    setFont(DesignFont(kSystemFamily, 10));
     setFixedSize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
 
@@ -145,25 +147,25 @@ AboutBox::AboutBox(QWidget* parent)
     programIcon->setPixmap(QPixmap::fromImage(ProgramPicture()));
 
     MakeLabel("ProductName", "Dentelo", {111, 10, 176, 22},
-              DesignFont("Times New Roman", 14, true, true), kDesignRed, contentPanel);
+              DesignFont(kTimesNewRomanFamily, 14, true, true), QtColour(kRed), contentPanel);
     MakeLabel("Version", "Version 2.0", {153, 40, 85, 16},
-              DesignFont("MS Sans Serif", 10, true, true), kDesignBlue, contentPanel);
+              DesignFont(kMsSansSerifFamily, 10, true, true), QtColour(kBlue), contentPanel);
     MakeLabel("Label1", QString::fromUtf8("\u00a9 Dentelo project"), {153, 64, 96, 13},
-              DesignFont("MS Sans Serif", 8, true), Qt::black, contentPanel);
+              WindowFont(true), QtColour(kBlack), contentPanel);
 
     auto* bevel1 = new BevelLine(BevelPanel::Bevel::Raised, contentPanel);
     bevel1->setObjectName("Bevel1");
     bevel1->setGeometry(8, 88, 280, 9);
 
-    m_comments = MakeLabel("Comments", QString(), {56, 96, 184, 57}, DesignFont("Arial", 8),
-                           Qt::black, contentPanel);
+    m_comments = MakeLabel("Comments", QString(), {56, 96, 184, 57}, DesignFont(kArialFamily, 8),
+                           QtColour(kBlack), contentPanel);
     m_comments->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     m_okButton = new QPushButton(OkGlyph(), "OK", this);
     m_okButton->setObjectName("OKButton");
     m_okButton->setGeometry(126, 182, 62, 24);
     m_okButton->setIconSize(QSize(16, 16));
-    m_okButton->setFont(DesignFont("MS Sans Serif", 8, true));
+    m_okButton->setFont(WindowFont(true));
     m_okButton->setDefault(true);
     m_okButton->setFocus();
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);

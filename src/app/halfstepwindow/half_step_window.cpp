@@ -1,13 +1,14 @@
 #include "half_step_window.h"
 
 #include "app/help/help_context.h"
+#include "app/look/bevels.h"
+#include "app/look/button_glyphs.h"
+#include "app/look/check_box.h"
+#include "app/look/fonts.h"
+#include "app/look/styles.h"
 #include "app/settings/window_bounds.h"
-#include "bevel_line.h"
-#include "bevel_panel.h"
-#include "button_glyphs.h"
-#include "check_box.h"
-#include "design_font.h"
-#include "group_frame.h"
+#include "chart/canvas.h"
+#include "render/painter_canvas.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -85,7 +86,7 @@ HalfStepWindow::HalfStepWindow(KeptSettings& settings, GearSizesSource gearSizes
     setObjectName("HalfStepDlg");
     setWindowTitle(kTitle);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(DesignFont("MS Sans Serif", 8));
+    setFont(WindowFont());
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
@@ -117,7 +118,7 @@ void HalfStepWindow::BuildControls() {
     m_list->setFocusPolicy(Qt::ClickFocus);
     m_list->setSortingEnabled(false);
     m_list->setUniformItemSizes(true);
-    m_list->setFont(DesignFont("Courier New", 8));
+    m_list->setFont(DesignFont(kCourierNewFamily, 8));
     QPalette listColours = m_list->palette();
     listColours.setColor(QPalette::Text, Qt::black);
     m_list->setPalette(listColours);
@@ -149,14 +150,14 @@ void HalfStepWindow::BuildControls() {
     m_instructions->setTextFormat(Qt::PlainText);
     m_instructions->setFocusPolicy(Qt::NoFocus);
     m_instructions->setAutoFillBackground(true);
-    m_instructions->setFont(DesignFont("MS Sans Serif", 8));
+    m_instructions->setFont(WindowFont());
     QPalette instructionColours = m_instructions->palette();
-    instructionColours.setColor(QPalette::WindowText, kMaroon);
+    instructionColours.setColor(QPalette::WindowText, QtColour(kMaroon));
     instructionColours.setColor(QPalette::Window, palette().color(QPalette::Button));
     m_instructions->setPalette(instructionColours);
 
     m_onTopBox = MakeCheckBox("OnTopCheckBox", " Stay On &Top", {252, 164, 97, 17}, this);
-    m_onTopBox->setFont(DesignFont("MS Sans Serif", 8, true));
+    m_onTopBox->setFont(WindowFont(true));
     FitCaption(m_onTopBox, kClientWidth - m_onTopBox->x() - 2);
     SetHelpContext(m_onTopBox, kOnTopTopic);
     connect(m_onTopBox, &QCheckBox::clicked, this, [this] { OnTopBoxClicked(); });

@@ -1,8 +1,8 @@
 #include "app/fields/entry_field.h"
 #include "app/fields/field_formats.h"
-#include "app/halfstepwindow/group_frame.h"
 #include "app/help/help_context.h"
-#include "design_font.h"
+#include "app/look/fonts.h"
+#include "app/look/styles.h"
 #include "hint_tracker.h"
 #include "main_window_widgets.h"
 #include "radio_group.h"
@@ -40,7 +40,7 @@ EntryField* Field(QWidget* parent, const QString& name, const FieldFormat& forma
     auto* field = new EntryField(format, parent);
     field->setObjectName(name);
     field->setGeometry(place);
-    field->setFont(DesignFont(true));
+    field->setFont(WindowFont(true));
     SetHint(*field, hint);
     SetHelpContext(field, helpContext);
     return field;

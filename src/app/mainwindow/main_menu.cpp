@@ -1,10 +1,10 @@
 #include "app/help/help_context.h"
+#include "app/look/fonts.h"
+#include "app/look/styles.h"
 #include "hint_tracker.h"
 #include "main_window_widgets.h"
-#include "menu_style.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -23,20 +23,11 @@ QAction* Item(QMenu* menu, const char* name, const QString& caption, const QStri
     return action;
 }
 
-// The desktop's own menu font, every property of it set so none comes from the bold window.
-QFont MenuFont(const QWidget* widget) {
-    QFont font = QApplication::font(widget);
-    font.setResolveMask(QFont::AllPropertiesResolved);
-    return font;
-}
-
 QMenu* Menu(QMenuBar* bar, const char* name, const QString& caption) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(QString::fromLatin1(name));
-    menu->setFont(MenuFont(menu));
-    auto* style = new MenuStyle;
-    style->setParent(menu);
-    menu->setStyle(style);
+    menu->setFont(DesktopMenuFont(*menu));
+    UseMenuStyle(*menu);
     return menu;
 }
 
@@ -44,7 +35,7 @@ QMenu* Menu(QMenuBar* bar, const char* name, const QString& caption) {
 
 void BuildMainMenu(MainWindowWidgets& w) {
     // Menus keep the desktop's own font, not the window's bold one.
-    w.menuBar->setFont(MenuFont(w.menuBar));
+    w.menuBar->setFont(DesktopMenuFont(*w.menuBar));
 
     w.fileMenu = Menu(w.menuBar, "FileMenu", QStringLiteral("&File"));
     w.fileNewAction = Item(w.fileMenu, "FileNewItem", QStringLiteral("&New Design"),

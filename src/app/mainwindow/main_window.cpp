@@ -3,11 +3,11 @@
 #include "app/dialogs/dialog_seam.h"
 #include "app/fields/entry_field.h"
 #include "app/fields/field_controller.h"
+#include "app/look/fonts.h"
 #include "app/resources/program_icon.h"
 #include "app/settings/kept_settings.h"
 #include "app/settings/window_bounds.h"
 #include "chart_surface.h"
-#include "design_font.h"
 #include "hint_tracker.h"
 #include "radio_group.h"
 
@@ -29,7 +29,7 @@ MainWindow::MainWindow(KeptSettings& kept, MainWindowServices services, QWidget*
     setObjectName(QStringLiteral("MainForm"));
     SetDesignFileName(QString());
     setWindowIcon(ProgramIcon());
-    setFont(DesignFont(true));
+    setFont(WindowFont(true));
 
     BuildRegions(*this, m_widgets);
     BuildMainMenu(m_widgets);

@@ -1,8 +1,8 @@
+#include "app/look/fonts.h"
 #include "chart/chart_painting.h"
 #include "chart_surface.h"
 #include "design/gear_math.h"
 #include "design/real48.h"
-#include "design_font.h"
 #include "main_window_widgets.h"
 #include "render/painter_canvas.h"
 
@@ -112,7 +112,7 @@ void BuildRegions(QWidget& window, MainWindowWidgets& w) {
     w.chartSurface->setObjectName(QStringLiteral("PaintBox"));
 
     w.controlPanel = Panel(w.client, "ControlPanel", true);
-    w.controlPanel->setFont(DesignFont(false));
+    w.controlPanel->setFont(WindowFont());
     QPalette black = w.controlPanel->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     w.controlPanel->setPalette(black);
@@ -125,7 +125,7 @@ void BuildRegions(QWidget& window, MainWindowWidgets& w) {
     w.statusLine->setLineWidth(1);
     w.statusLine->setTextFormat(Qt::PlainText);
     w.statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    w.statusLine->setFont(DesignFont(false));
+    w.statusLine->setFont(WindowFont());
     QPalette buttonText = w.statusLine->palette();
     buttonText.setColor(QPalette::WindowText, buttonText.color(QPalette::ButtonText));
     w.statusLine->setPalette(buttonText);

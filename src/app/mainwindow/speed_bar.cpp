@@ -1,5 +1,7 @@
+#include "chart/canvas.h"
 #include "hint_tracker.h"
 #include "main_window_widgets.h"
+#include "render/painter_canvas.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -76,7 +78,7 @@ void DrawPrinter(QPainter& p) {
 
 void DrawHalfSteps(QPainter& p) {
     // Rising steps, each a half step above the one before.
-    const QColor colours[2] = {QColor(128, 0, 0), QColor(0, 128, 0)};
+    const QColor colours[2] = {QtColour(kMaroon), QtColour(kGreen)};
     for (int i = 0; i < 5; ++i) {
         p.setBrush(colours[i % 2]);
         const qreal height = 3.0 + 2.5 * i;

@@ -1,6 +1,7 @@
 #pragma once
 
 class QGroupBox;
+class QMenu;
 
 namespace dentelo {
 
@@ -8,5 +9,9 @@ namespace dentelo {
 // top line and the frame around the whole box, so the controls placed in it stand inside the
 // frame.
 void UseGroupFrame(QGroupBox& box);
+
+// Gives a menu the desktop's style, but with disabled items highlighted under the pointer like
+// the others, so their hints reach the status line too.
+void UseMenuStyle(QMenu& menu);
 
 } // namespace dentelo

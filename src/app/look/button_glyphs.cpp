@@ -1,5 +1,8 @@
 #include "button_glyphs.h"
 
+#include "chart/canvas.h"
+#include "render/painter_canvas.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -21,12 +24,12 @@ QIcon CloseGlyph() {
     QPixmap pixmap = BlankGlyph();
     QPainter painter(&pixmap);
     painter.setPen(QColor(64, 64, 64));
-    painter.setBrush(QColor(255, 255, 255));
+    painter.setBrush(QtColour(kWhite));
     painter.drawRect(3, 1, 10, 14);
     const QPolygon door({QPoint(3, 1), QPoint(9, 3), QPoint(9, 15), QPoint(3, 15)});
     painter.setBrush(QColor(160, 96, 32));
     painter.drawPolygon(door);
-    painter.setPen(QColor(255, 255, 0));
+    painter.setPen(QtColour(kYellow));
     painter.drawPoint(7, 9);
     return QIcon(pixmap);
 }
@@ -36,14 +39,14 @@ QIcon HelpGlyph() {
     QPixmap pixmap = BlankGlyph();
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(128, 128, 0));
+    painter.setPen(QtColour(kOlive));
     painter.setBrush(QColor(255, 255, 160));
     painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-    QFont font("Times New Roman");
+    QFont font(kTimesNewRomanFamily);
     font.setPixelSize(14);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(QColor(0, 0, 128));
+    painter.setPen(QtColour(kNavy));
     painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, "?");
     return QIcon(pixmap);
 }
@@ -53,7 +56,7 @@ QIcon OkGlyph() {
     QPixmap pixmap = BlankGlyph();
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(QtColour(kGreen), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
     QPainterPath tick;
     tick.moveTo(2.5, 8.5);

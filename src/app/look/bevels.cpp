@@ -1,4 +1,4 @@
-#include "bevel_panel.h"
+#include "bevels.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -35,6 +35,21 @@ void BevelPanel::paintEvent(QPaintEvent*) {
     }
     frame.adjust(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth);
     DrawBevel(painter, frame, m_inner, palette());
+}
+
+BevelLine::BevelLine(BevelPanel::Bevel style, QWidget* parent) : QWidget(parent), m_style(style) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BevelLine::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    const bool lowered = m_style != BevelPanel::Bevel::Raised;
+    painter.setPen(lowered ? shadow : light);
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.setPen(lowered ? light : shadow);
+    painter.drawLine(0, 1, width() - 1, 1);
 }
 
 } // namespace dentelo
