@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree and checks its control fields, its files and
-# that it depends on the package of every library its programs link, and on the Qt platform
-# plugins.
+# Builds the Debian package from the build tree and checks its control fields, its files, its
+# desktop entry and that it depends on the package of every library its programs link, and on
+# the Qt platform plugins.
 #   check_deb.sh CPACK BUILD_DIR SCRATCH VERSION SOURCE_DIR BINDIR DATADIR MANDIR gz|plain PROGRAMS...
 set -euo pipefail
 source "${0%/*}/require_tools.sh"
-require_tools dpkg-deb dpkg-query readelf ldd
+require_tools dpkg-deb dpkg-query readelf ldd desktop-file-validate
 cpack=$1 build_dir=$2 scratch=$3 version=$4
 shift 4
 here=$(dirname "$0")
@@ -68,7 +68,22 @@ owner_of() {
 
 unpacked=$scratch/unpacked
 dpkg-deb --extract "$deb" "$unpacked"
-bindir=$2
+bindir=$2 datadir=$3
+
+# The desktop starts the program with the file that was double-clicked or opened with it, and
+# says that the desktop started it. Hints and warnings count as failures too.
+entry=$unpacked/usr/$datadir/applications/dentelo.desktop
+exec_line=$(grep -E '^Exec=' "$entry" || true)
+if [[ $exec_line != 'Exec=dentelo --desktop %f' ]]; then
+    echo "the desktop entry has '$exec_line', expected 'Exec=dentelo --desktop %f'"
+    status=1
+fi
+if ! validation=$(desktop-file-validate "$entry" 2>&1) || [[ -n $validation ]]; then
+    echo "desktop-file-validate refuses the packaged desktop entry:"
+    echo "$validation"
+    status=1
+fi
+
 for program in "$unpacked/usr/$bindir"/*; do
     name=$(basename "$program")
     uses_gui=no

@@ -15,6 +15,9 @@ struct FileDialogRequest {
     QString filter;
     // The name last chosen in this dialog; empty the first time.
     QString lastName;
+    // The folder the dialog starts in while no name has been chosen in it; empty for the
+    // platform's own choice.
+    QString initialDirectory = {};
 };
 
 class DialogSeam {

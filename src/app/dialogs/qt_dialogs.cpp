@@ -21,6 +21,8 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
     dialog.setNameFilter(request.filter);
     if (!request.lastName.isEmpty()) {
         dialog.selectFile(request.lastName);
+    } else if (!request.initialDirectory.isEmpty()) {
+        dialog.setDirectory(request.initialDirectory);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

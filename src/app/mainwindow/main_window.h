@@ -81,6 +81,8 @@ public:
     // The commands, unguarded; the menus and buttons run them through RunCommand.
     void FileNew();
     void FileOpen();
+    // What Open does with the file chosen in its dialog, which starts at this file next time.
+    void OpenDesignFile(const QString& path);
     void FileSave();
     void FileSaveAs();
     void FileExit();

@@ -69,10 +69,14 @@ void MainWindow::FileOpen() {
     if (!chosen) {
         return;
     }
-    m_openDialogName = *chosen;
+    OpenDesignFile(*chosen);
+}
+
+void MainWindow::OpenDesignFile(const QString& path) {
+    m_openDialogName = path;
     int handle = -1;
     // A file that cannot be opened for reading ends the command without a word.
-    if (!OpenDesignFile(m_services.fileSystem, FilePath(*chosen), handle)) {
+    if (!dentelo::OpenDesignFile(m_services.fileSystem, FilePath(path), handle)) {
         return;
     }
     // The file is read beside the open design, which a failed read leaves whole: its record,
@@ -87,7 +91,7 @@ void MainWindow::FileOpen() {
     m_design.record = read;
     RecordToBuffer(m_design, m_kept.hsOnTop);
     m_transfer.BufferToForm(m_design);
-    SetDesignFileName(*chosen);
+    SetDesignFileName(path);
     ShowControlPanel();
     EnablePrintCommands();
     EnableSaveCommands();

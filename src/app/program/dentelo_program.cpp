@@ -41,6 +41,43 @@ WindowBounds BoundsOfOuterRect(const QRect& outer) {
     return {outer.left(), outer.top(), outer.width(), outer.height()};
 }
 
+// The program's dialogs with every file dialog in which no name has been chosen yet starting
+// in one directory; with no directory they are the dialogs as they are.
+class DialogsStartingIn final : public DialogSeam {
+public:
+    DialogsStartingIn(DialogSeam& dialogs, const QString& directory)
+        : m_dialogs(dialogs), m_directory(directory) {}
+
+    void ShowError(QWidget* parent, const QString& caption, const QString& text) override {
+        m_dialogs.ShowError(parent, caption, text);
+    }
+    std::optional<QString> GetOpenFileName(QWidget* parent,
+                                           const FileDialogRequest& request) override {
+        return m_dialogs.GetOpenFileName(parent, StartingHere(request));
+    }
+    std::optional<QString> GetSaveFileName(QWidget* parent,
+                                           const FileDialogRequest& request) override {
+        return m_dialogs.GetSaveFileName(parent, StartingHere(request));
+    }
+    bool RunPrintDialog(QWidget* parent, QPrinter& printer) override {
+        return m_dialogs.RunPrintDialog(parent, printer);
+    }
+    bool RunPrintSetupDialog(QWidget* parent, QPrinter& printer) override {
+        return m_dialogs.RunPrintSetupDialog(parent, printer);
+    }
+
+private:
+    FileDialogRequest StartingHere(FileDialogRequest request) const {
+        if (request.lastName.isEmpty() && request.initialDirectory.isEmpty()) {
+            request.initialDirectory = m_directory;
+        }
+        return request;
+    }
+
+    DialogSeam& m_dialogs;
+    QString m_directory;
+};
+
 } // namespace
 
 void SetUpApplication() {
@@ -55,13 +92,22 @@ void SetUpApplication() {
     InstallFontSubstitutions();
 }
 
+ProgramPlaces TerminalPlaces(const QString& startDirectory) {
+    return {startDirectory, startDirectory, QString()};
+}
+
 DenteloProgram::DenteloProgram(const QString& startDirectory, ProgramServices services)
-    : m_startDirectory(startDirectory), m_services(services) {
-    m_mainWindow = std::make_unique<MainWindow>(
-        m_kept, MainWindowServices{services.dialogs, services.fileSystem});
+    : DenteloProgram(TerminalPlaces(startDirectory), services) {}
+
+DenteloProgram::DenteloProgram(const ProgramPlaces& places, ProgramServices services)
+    : m_startDirectory(places.startDirectory), m_settingsDirectory(places.settingsDirectory),
+      m_services(services),
+      m_dialogs(std::make_unique<DialogsStartingIn>(services.dialogs, places.dialogDirectory)) {
+    m_mainWindow =
+        std::make_unique<MainWindow>(m_kept, MainWindowServices{*m_dialogs, services.fileSystem});
     MainWindow& window = *m_mainWindow;
-    const std::string startDir = m_startDirectory.toStdString();
-    m_kept = LoadSettings(services.fileSystem, startDir, kDesignedMainBounds);
+    m_kept =
+        LoadSettings(services.fileSystem, m_settingsDirectory.toStdString(), kDesignedMainBounds);
     window.SetOuterBounds(OuterRectOfBounds(ApplyMainWindowBounds(m_kept)));
     m_helpFilePath = m_startDirectory + QStringLiteral("DENTELO.HLP");
 
@@ -104,6 +150,20 @@ void DenteloProgram::Show() {
     m_mainWindow->show();
 }
 
+void DenteloProgram::Start(const QString& designFile) {
+    Show();
+    if (designFile.isEmpty()) {
+        return;
+    }
+    MainWindow* window = m_mainWindow.get();
+    QMetaObject::invokeMethod(
+        window,
+        [window, designFile] {
+            window->RunCommand([window, &designFile] { window->OpenDesignFile(designFile); });
+        },
+        Qt::QueuedConnection);
+}
+
 void DenteloProgram::RequestHelp(int command, int topic) {
     QVariant data = 0;
     if (command == HelpCommand::kContext) {
@@ -115,7 +175,7 @@ void DenteloProgram::RequestHelp(int command, int topic) {
 }
 
 void DenteloProgram::SaveSettings() {
-    dentelo::SaveSettings(m_services.fileSystem, m_startDirectory.toStdString(), m_kept);
+    dentelo::SaveSettings(m_services.fileSystem, m_settingsDirectory.toStdString(), m_kept);
 }
 
 void DenteloProgram::MainWindowClosing() {

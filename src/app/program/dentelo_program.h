@@ -28,17 +28,37 @@ struct ProgramServices {
     HelpService& help;
 };
 
+// Where a run finds and keeps its files. Each directory ends with the host's separator.
+struct ProgramPlaces {
+    // The current directory at start-up, where the help file is looked for first.
+    QString startDirectory;
+    // Where the settings file is read and written.
+    QString settingsDirectory;
+    // Where a file dialog starts while no name has been chosen in it; empty for the platform's
+    // own choice, which is the current directory.
+    QString dialogDirectory;
+};
+
+// Started from a terminal, everything is in the start directory.
+ProgramPlaces TerminalPlaces(const QString& startDirectory);
+
 // The whole program of one run, assembled in the start-up order: the main window with its
-// start directory, the settings loaded and its bounds applied, the help file set, the
-// half-step window created hidden from the loaded settings. Show() then shows the main window.
+// start directory, the settings loaded from the settings directory and its bounds applied, the
+// help file set, the half-step window created hidden from the loaded settings. Show() then
+// shows the main window. Given only a start directory, the run is one started from a terminal.
 class DenteloProgram {
 public:
     DenteloProgram(const QString& startDirectory, ProgramServices services);
+    DenteloProgram(const ProgramPlaces& places, ProgramServices services);
     ~DenteloProgram();
     DenteloProgram(const DenteloProgram&) = delete;
     DenteloProgram& operator=(const DenteloProgram&) = delete;
 
     void Show();
+    // Shows the main window, then opens `designFile` (none when empty) as Open opens the file
+    // chosen in its dialog. The file is opened from the event loop, once the window is on the
+    // screen, so that an error box about it stands over the window.
+    void Start(const QString& designFile);
 
     MainWindow& Window() { return *m_mainWindow; }
     HalfStepWindow& HalfStep() { return *m_halfStep; }
@@ -51,7 +71,10 @@ private:
     void SaveSettings();
 
     QString m_startDirectory;
+    QString m_settingsDirectory;
     ProgramServices m_services;
+    // The dialogs the windows use, which start the file dialogs in the places' dialog directory.
+    std::unique_ptr<DialogSeam> m_dialogs;
     KeptSettings m_kept;
     QString m_helpFilePath;
     std::unique_ptr<MainWindow> m_mainWindow;
