@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QPolygonF>
 #include <QPushButton>
 #include <QScreen>
@@ -75,10 +74,15 @@ QLabel* MakeLabel(const QString& name, const QString& text, QRect place, const Q
 
 } // namespace
 
-QImage ProgramPicture() {
-    QImage image(96, 72, QImage::Format_RGB32);
+QImage ProgramPicture(qreal scale) {
+    const QSize size = (QSizeF(kProgramPictureSize) * scale).toSize();
+    QImage image(size, QImage::Format_RGB32);
     image.fill(QtColour(kTeal));
     QPainter painter(&image);
+    if (scale != 1) {
+        painter.scale(qreal(size.width()) / kProgramPictureSize.width(),
+                      qreal(size.height()) / kProgramPictureSize.height());
+    }
 
     // The chain: the upper run from the top of the ring to the top of the small cog, the lower
     // run back under the large cog.
@@ -112,8 +116,27 @@ QImage ProgramPicture() {
     DrawSprocket(painter, smallCog, 11, 13, QtColour(kWhite), QtColour(kMaroon));
     painter.end();
 
-    return image.convertToFormat(QImage::Format_Indexed8, StandardColourTable(),
-                                 Qt::ThresholdDither | Qt::AvoidDither);
+    QImage picture = image.convertToFormat(QImage::Format_Indexed8, StandardColourTable(),
+                                           Qt::ThresholdDither | Qt::AvoidDither);
+    picture.setDevicePixelRatio(scale);
+    return picture;
+}
+
+ProgramPictureView::ProgramPictureView(QWidget* parent) : QWidget(parent) {}
+
+QSize ProgramPictureView::sizeHint() const {
+    return kProgramPictureSize;
+}
+
+void ProgramPictureView::paintEvent(QPaintEvent*) {
+    // Drawn afresh for the screen's device pixel ratio, so a high-resolution screen shows the
+    // picture's edges as hard as the designed one rather than an enlarged, blurred copy.
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() || m_picture.devicePixelRatio() != ratio) {
+        m_picture = ProgramPicture(ratio);
+    }
+    QPainter painter(this);
+    painter.drawImage(rect(), m_picture);
 }
 
 QStringList AboutBox::ContactLines() {
@@ -140,11 +163,9 @@ AboutBox::AboutBox(QWidget* parent)
         new BevelPanel(BevelPanel::Bevel::None, BevelPanel::Bevel::None, 0, contentPanel);
     imagePanel->setObjectName("ImagePanel");
     imagePanel->setGeometry(8, 8, 96, 72);
-    auto* programIcon = new QLabel(imagePanel);
+    auto* programIcon = new ProgramPictureView(imagePanel);
     programIcon->setObjectName("ProgramIcon");
-    programIcon->setGeometry(0, 0, 96, 72);
-    programIcon->setScaledContents(true);
-    programIcon->setPixmap(QPixmap::fromImage(ProgramPicture()));
+    programIcon->setGeometry(QRect(QPoint(0, 0), kProgramPictureSize));
 
     MakeLabel("ProductName", "Dentelo", {111, 10, 176, 22},
               DesignFont(kTimesNewRomanFamily, 14, true, true), QtColour(kRed), contentPanel);

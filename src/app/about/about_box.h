@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QSize>
 #include <QStringList>
 
 class QLabel;
@@ -9,9 +10,28 @@ class QPushButton;
 
 namespace dentelo {
 
+inline constexpr QSize kProgramPictureSize(96, 72);
+
 // The program's picture: a chain ring and two cogs joined by the chain, 96 x 72 pixels in the
-// 16 standard colours.
-QImage ProgramPicture();
+// 16 standard colours. At a `scale` above 1 it is drawn with that many pixels to each of those,
+// for a screen of that device pixel ratio, and carries the ratio.
+QImage ProgramPicture(qreal scale = 1);
+
+// Shows the program's picture at its designed size, drawn for the screen it is on.
+class ProgramPictureView final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ProgramPictureView(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_picture;
+};
 
 // The About box: the program's name, version, notice and contact lines. A fresh one is made for
 // each showing and destroyed when it closes.

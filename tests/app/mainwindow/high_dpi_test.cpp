@@ -1,0 +1,317 @@
+// The windows on a screen of device pixel ratio 2, as the test's registration sets it: drawn at
+// twice the size in device pixels, their pictures drawn sharp at that resolution, the chart's
+// texts apart and the control panel whole.
+#include "main_window_fixture.h"
+
+#include "app/about/about_box.h"
+#include "chart/canvas.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QSet>
+#include <memory>
+#include <optional>
+#include <vector>
+
+using namespace dentelo;
+
+namespace {
+
+constexpr qreal kRatio = 2;
+
+// A canvas that paints the chart as the chart surface does, on an image of the surface's device
+// pixels, and keeps the cell of every text.
+class MeasuringCanvas final : public Canvas {
+public:
+    explicit MeasuringCanvas(const QWidget& surface, const QColor& background)
+        : m_image(surface.size() * kRatio, QImage::Format_RGB32) {
+        m_image.setDevicePixelRatio(kRatio);
+        const int dotsPerMeter = qRound(surface.logicalDpiY() / 0.0254);
+        m_image.setDotsPerMeterX(dotsPerMeter);
+        m_image.setDotsPerMeterY(dotsPerMeter);
+        m_image.fill(background);
+        m_painter.begin(&m_image);
+        m_canvas.emplace(m_painter, background);
+    }
+    void SetFont(const Font& font) override { m_canvas->SetFont(font); }
+    int TextWidth(std::string_view text) override { return m_canvas->TextWidth(text); }
+    int TextHeight(std::string_view text) override { return m_canvas->TextHeight(text); }
+    void DrawText(int x, int y, std::string_view text) override {
+        if (!text.empty()) {
+            m_cells.push_back({QRect(x, y, TextWidth(text), TextHeight(text)),
+                               QString::fromUtf8(text.data(), qsizetype(text.size()))});
+        }
+        m_canvas->DrawText(x, y, text);
+    }
+    void DrawRectangle(int left, int top, int right, int bottom) override {
+        m_canvas->DrawRectangle(left, top, right, bottom);
+    }
+
+    struct Cell {
+        QRect place;
+        QString text;
+    };
+    const std::vector<Cell>& Cells() const { return m_cells; }
+    QImage Finished() {
+        m_painter.end();
+        return m_image;
+    }
+
+private:
+    QImage m_image;
+    QPainter m_painter;
+    std::optional<PainterCanvas> m_canvas;
+    std::vector<Cell> m_cells;
+};
+
+// The windows that are looked at, shown with the worked example in the chart.
+struct ShownWindows {
+    MainWindowFixture f;
+    QPointer<AboutBox> about;
+
+    bool Show() {
+        HalfStepWindow& halfStep = f.AttachHalfStepWindow();
+        if (!f.Show()) {
+            return false;
+        }
+        f.NewWorkedExample();
+        halfStep.show();
+        about = new AboutBox(f.window.get());
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about->show();
+        return QTest::qWaitForWindowExposed(&halfStep) && QTest::qWaitForWindowExposed(about);
+    }
+
+    QWidget* Window(const QString& which) {
+        if (which == QLatin1String("main")) {
+            return f.window.get();
+        }
+        if (which == QLatin1String("half-step")) {
+            return f.halfStep.get();
+        }
+        return about;
+    }
+};
+
+// Where a picture's opaque pixels stand in `shown` exactly, colour for colour, or none.
+std::optional<QPoint> PlaceOfPicture(const QImage& shown, const QImage& picture) {
+    std::vector<QPoint> opaque;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) == 255) {
+                opaque.push_back({x, y});
+            }
+        }
+    }
+    if (opaque.empty()) {
+        return std::nullopt;
+    }
+    for (int top = 0; top + picture.height() <= shown.height(); ++top) {
+        for (int left = 0; left + picture.width() <= shown.width(); ++left) {
+            bool all = true;
+            for (const QPoint& p : opaque) {
+                if (shown.pixel(left + p.x(), top + p.y()) != picture.pixel(p)) {
+                    all = false;
+                    break;
+                }
+            }
+            if (all) {
+                return QPoint(left, top);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList ControlsOfThePanel() {
+    QStringList names{QStringLiteral("DescField")};
+    for (int i = 1; i <= 3; ++i) {
+        names << QStringLiteral("CR%1Field").arg(i);
+    }
+    for (int j = 1; j <= 9; ++j) {
+        names << QStringLiteral("FW%1Field").arg(j);
+    }
+    names << QStringLiteral("WheelDiaField") << QStringLiteral("LoCadeField")
+          << QStringLiteral("HiCadeField") << QStringLiteral("GearDiffField")
+          << QStringLiteral("GearsButton") << QStringLiteral("SpeedsButton");
+    return names;
+}
+
+} // namespace
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(qFuzzyCompare(qApp->devicePixelRatio(), kRatio),
+                 "the test runs with QT_SCALE_FACTOR=2 in its environment");
+    }
+
+    void everyWindowIsGrabbedAtTwiceItsSize_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window") << QStringLiteral("main");
+        QTest::newRow("half-step window") << QStringLiteral("half-step");
+        QTest::newRow("About box") << QStringLiteral("about");
+    }
+    void everyWindowIsGrabbedAtTwiceItsSize() {
+        QFETCH(QString, window);
+        ShownWindows shown;
+        QVERIFY(shown.Show());
+        QWidget* widget = shown.Window(window);
+        QCOMPARE(widget->devicePixelRatioF(), kRatio);
+        const QPixmap grab = widget->grab();
+        QCOMPARE(grab.devicePixelRatio(), kRatio);
+        QCOMPARE(grab.size(), widget->size() * 2);
+    }
+
+    void aButtonShowsItsPictureAtTheScreensResolution_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        for (const char* name :
+             {"NewFileBtn", "OpenFileBtn", "SaveFileBtn", "PrintBtn", "HalfStepBtn", "ExitBtn"}) {
+            QTest::newRow(qPrintable(QStringLiteral("speed bar %1").arg(name)))
+                << QStringLiteral("main") << QString::fromLatin1(name);
+        }
+        QTest::newRow("half-step Close")
+            << QStringLiteral("half-step") << QStringLiteral("CloseBtn");
+        QTest::newRow("half-step Help") << QStringLiteral("half-step") << QStringLiteral("HelpBtn");
+        QTest::newRow("About OK") << QStringLiteral("about") << QStringLiteral("OKButton");
+    }
+    void aButtonShowsItsPictureAtTheScreensResolution() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        ShownWindows shown;
+        QVERIFY(shown.Show());
+        auto* pushed = shown.Window(window)->findChild<QAbstractButton*>(button);
+        QVERIFY(pushed != nullptr);
+        QVERIFY(pushed->isEnabled());
+        // The picture the button asks for has a device pixel for each of the screen's.
+        const QSize size = pushed->iconSize();
+        const QPixmap picture = pushed->icon().pixmap(size, kRatio);
+        QCOMPARE(picture.devicePixelRatio(), kRatio);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), size);
+        QCOMPARE(picture.size(), size * 2);
+        // And that picture is what the button shows: every opaque pixel of it, hard edges
+        // included, stands in the grab with its own colour, none blurred by enlarging.
+        const QImage grab = pushed->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(PlaceOfPicture(grab, drawn).has_value(), qPrintable(button));
+    }
+
+    void theAboutPictureKeepsItsSixteenColours() {
+        ShownWindows shown;
+        QVERIFY(shown.Show());
+        const QWidget* view = shown.about->findChild<QWidget*>(QStringLiteral("ProgramIcon"));
+        QVERIFY(view != nullptr);
+        QCOMPARE(view->size(), QSize(96, 72));
+        const QImage grab = shown.about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect place(view->mapTo(shown.about, QPoint(0, 0)) * 2, view->size() * 2);
+        QSet<QRgb> standard;
+        for (const Color& colour : kStandardPalette) {
+            standard.insert(QtColour(colour).rgb());
+        }
+        // Drawn at the screen's resolution, the picture has only its palette's colours; an
+        // enlarged copy of the small one would blend them at every edge.
+        QSet<QRgb> used;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                const QRgb colour = grab.pixel(x, y);
+                QVERIFY2(
+                    standard.contains(colour),
+                    qPrintable(
+                        QStringLiteral("%1 at %2, %3").arg(QColor(colour).name()).arg(x).arg(y)));
+                used.insert(colour);
+            }
+        }
+        QVERIFY(used.contains(QtColour(kTeal).rgb()));
+        QVERIFY(used.contains(QtColour(kSilver).rgb()));
+        QVERIFY(used.contains(QtColour(kYellow).rgb()));
+    }
+
+    void theChartsTextsStandApart_data() {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<bool>("smallest");
+        QTest::newRow("gears, designed size") << QStringLiteral("GearsButton") << false;
+        QTest::newRow("speeds, designed size") << QStringLiteral("SpeedsButton") << false;
+        QTest::newRow("gears, smallest window") << QStringLiteral("GearsButton") << true;
+        QTest::newRow("speeds, smallest window") << QStringLiteral("SpeedsButton") << true;
+    }
+    void theChartsTextsStandApart() {
+        QFETCH(QString, display);
+        QFETCH(bool, smallest);
+        MainWindowFixture f;
+        QVERIFY(f.Show());
+        f.NewWorkedExample();
+        f.Click(display.toLatin1().constData());
+        if (smallest) {
+            f.window->resize(f.window->minimumSize());
+        }
+        QCoreApplication::processEvents();
+        auto* surface = f.Find("PaintBox");
+        MeasuringCanvas canvas(*surface, surface->palette().color(QPalette::Base));
+        f.window->PaintChartSurface(canvas);
+        // The measured painting is the one the window shows.
+        QCOMPARE(canvas.Finished(),
+                 surface->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        const auto& cells = canvas.Cells();
+        QVERIFY(cells.size() > 14);
+        for (std::size_t a = 0; a < cells.size(); ++a) {
+            const QRect& place = cells[a].place;
+            QVERIFY2(place.left() >= 0 && place.right() < surface->width() && place.top() >= 0 &&
+                         place.bottom() < surface->height(),
+                     qPrintable(cells[a].text));
+            for (std::size_t b = a + 1; b < cells.size(); ++b) {
+                // Labels of one column may overlap, as the chart draws them; labels of
+                // different columns, the headings and the ratio texts must not.
+                if (place.left() == cells[b].place.left()) {
+                    continue;
+                }
+                QVERIFY2(!place.intersects(cells[b].place),
+                         qPrintable(cells[a].text + QStringLiteral(" / ") + cells[b].text));
+            }
+        }
+    }
+
+    void theControlPanelIsWhole_data() {
+        QTest::addColumn<bool>("smallest");
+        QTest::newRow("designed size") << false;
+        QTest::newRow("smallest window") << true;
+    }
+    void theControlPanelIsWhole() {
+        QFETCH(bool, smallest);
+        MainWindowFixture f;
+        QVERIFY(f.Show());
+        f.NewWorkedExample();
+        if (smallest) {
+            f.window->resize(f.window->minimumSize());
+        }
+        QCoreApplication::processEvents();
+        for (const QString& name : ControlsOfThePanel()) {
+            const QWidget* control = f.window->findChild<QWidget*>(name);
+            QVERIFY2(control != nullptr && control->isVisible(), qPrintable(name));
+            QVERIFY2(control->visibleRegion().boundingRect() == control->rect(), qPrintable(name));
+            const QString text = name.endsWith(QLatin1String("Button"))
+                                     ? qobject_cast<const QAbstractButton*>(control)->text()
+                                     : f.Text(name.toLatin1().constData());
+            QVERIFY2(control->fontMetrics().horizontalAdvance(text) <
+                         control->contentsRect().width(),
+                     qPrintable(name));
+        }
+        // Every caption of the panel has room for its text.
+        for (const QLabel* label : f.Find("ControlPanel")->findChildren<QLabel*>()) {
+            QVERIFY2(label->sizeHint().width() <= label->width() &&
+                         label->sizeHint().height() <= label->height(),
+                     qPrintable(label->text()));
+            QVERIFY2(label->visibleRegion().boundingRect() == label->rect(),
+                     qPrintable(label->text()));
+        }
+    }
+};
+
+QTEST_MAIN(HighDpiTest)
+#include "high_dpi_test.moc"
