@@ -20,6 +20,9 @@ struct FileDialogRequest {
     QString initialDirectory = {};
 };
 
+// The user's answer when a design with unsaved changes is about to go.
+enum class SaveChangesAnswer { kSave, kDiscard, kCancel };
+
 class DialogSeam {
 public:
     virtual ~DialogSeam() = default;
@@ -36,6 +39,9 @@ public:
     virtual bool RunPrintDialog(QWidget* parent, QPrinter& printer) = 0;
     // The printer and its page chosen for later jobs, without printing; true when accepted.
     virtual bool RunPrintSetupDialog(QWidget* parent, QPrinter& printer) = 0;
+    // A question box with Save, Discard and Cancel buttons; closing it is Cancel.
+    virtual SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& caption,
+                                             const QString& text) = 0;
 };
 
 inline constexpr const char* kApplicationTitle = "Dentelo";
@@ -44,6 +50,10 @@ inline constexpr const char* kFieldErrorCaption = "Error";
 // The program's error box: the application title as caption and the error's text with a full
 // stop after it.
 void ShowApplicationError(DialogSeam& dialogs, QWidget* parent, const QString& errorText);
+
+// Asks whether the changed design is saved before New, Open or Exit drops it, with the
+// application title as caption.
+SaveChangesAnswer AskSaveDesignChanges(DialogSeam& dialogs, QWidget* parent);
 
 // The box an entry field shows when it refuses its value.
 void ShowFieldError(DialogSeam& dialogs, QWidget* parent, const QString& errorText);

@@ -59,6 +59,23 @@ void QtDialogs::ShowError(QWidget* parent, const QString& caption, const QString
     box.exec();
 }
 
+SaveChangesAnswer QtDialogs::AskSaveChanges(QWidget* parent, const QString& caption,
+                                            const QString& text) {
+    QMessageBox box(QMessageBox::Warning, caption, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    // Enter keeps the work; Escape or the close box changes nothing.
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChangesAnswer::kSave;
+    case QMessageBox::Discard:
+        return SaveChangesAnswer::kDiscard;
+    default:
+        return SaveChangesAnswer::kCancel;
+    }
+}
+
 std::optional<QString> QtDialogs::GetOpenFileName(QWidget* parent,
                                                   const FileDialogRequest& request) {
     return RunFileDialog(parent, request, QFileDialog::AcceptOpen);

@@ -15,6 +15,8 @@ public:
                                            const FileDialogRequest& request) override;
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
     bool RunPrintSetupDialog(QWidget* parent, QPrinter& printer) override;
+    SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& caption,
+                                     const QString& text) override;
 };
 
 } // namespace dentelo

@@ -60,4 +60,16 @@ bool ScriptedDialogs::RunPrintSetupDialog(QWidget*, QPrinter&) {
     return NextAnswer(printSetupAnswers, unexpected);
 }
 
+SaveChangesAnswer ScriptedDialogs::AskSaveChanges(QWidget*, const QString& caption,
+                                                  const QString& text) {
+    saveChangesQuestions.push_back({caption, text});
+    if (saveChangesAnswers.empty()) {
+        ++unexpected;
+        return SaveChangesAnswer::kCancel;
+    }
+    const SaveChangesAnswer answer = saveChangesAnswers.front();
+    saveChangesAnswers.pop_front();
+    return answer;
+}
+
 } // namespace dentelo

@@ -20,16 +20,24 @@ public:
         QString focusedObject;
     };
 
+    struct AskedQuestion {
+        QString caption;
+        QString text;
+    };
+
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<bool> printAnswers;
     std::deque<bool> printSetupAnswers;
+    std::deque<SaveChangesAnswer> saveChangesAnswers;
 
     std::vector<ShownError> errors;
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     int printRequests = 0;
     int printSetupRequests = 0;
+    // The save-changes questions, in the order asked.
+    std::vector<AskedQuestion> saveChangesQuestions;
     int unexpected = 0;
     // Runs while a print dialog is "open", before its answer is given.
     std::function<void(QPrinter&)> onPrintDialog;
@@ -41,6 +49,8 @@ public:
                                            const FileDialogRequest& request) override;
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
     bool RunPrintSetupDialog(QWidget* parent, QPrinter& printer) override;
+    SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& caption,
+                                     const QString& text) override;
 };
 
 } // namespace dentelo

@@ -56,6 +56,10 @@ void BuildMainMenu(MainWindowWidgets& w) {
     w.fileExitAction =
         Item(w.fileMenu, "FileExitItem", QStringLiteral("E&xit"), QStringLiteral("Exit Dentelo."));
     w.fileExitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    w.fileNewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    w.fileOpenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    w.fileSaveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    w.filePrintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
     w.halfStepMenu = Menu(w.menuBar, "HalfStepMenu", QStringLiteral("Half-step"));
     w.halfStepShowAction = Item(w.halfStepMenu, "HalfStepShowItem", QStringLiteral("Show"),

@@ -14,11 +14,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMimeData>
 #include <QMoveEvent>
 #include <QScreen>
 #include <QToolButton>
+#include <QUrl>
 #include <QWindow>
 #include <exception>
 
@@ -54,6 +58,7 @@ MainWindow::MainWindow(KeptSettings& kept, MainWindowServices services, QWidget*
 
     ConnectCommands();
     ConnectUpdateTriggers();
+    setAcceptDrops(true);
     setMinimumSize(MinimumWindowSize(m_widgets));
     resize(DesignSize());
 }
@@ -242,6 +247,14 @@ void MainWindow::CentreOnScreen() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // The close box, like Exit, takes the field being edited and asks about a changed design;
+    // a value the field refuses, a cancel or a failed save keep the window open.
+    bool mayClose = false;
+    RunCommand([this, &mayClose] { mayClose = CommitFocusedField() && DesignMayGo(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     // A settings file that cannot be written is reported, but it never keeps the program from
     // ending: a window that will not close can only be killed.
     RunCommand([this] {
@@ -251,6 +264,46 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     });
     event->accept();
     emit Closed();
+}
+
+namespace {
+
+// The local design file that a drag carries, or an empty text when it carries anything else:
+// one file, named with the design file extension.
+QString DroppedDesignFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
+        return {};
+    }
+    const QUrl& url = data->urls().constFirst();
+    const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
+    return path.endsWith(QLatin1String(".dgn"), Qt::CaseInsensitive) ? path : QString();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedDesignFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (!DroppedDesignFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = DroppedDesignFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // The drag ends first: its source waits for the drop while a question or an error box
+    // would be open.
+    QMetaObject::invokeMethod(
+        this, [this, path] { RunMenuCommand([this, &path] { OpenDroppedFile(path); }); },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::ShowHint(const QString& hint) {

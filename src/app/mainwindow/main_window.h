@@ -112,6 +112,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void ConnectCommands();
@@ -127,6 +130,20 @@ private:
     void RunHook(const std::function<void()>& hook);
     void ShowControlPanel();
     void WriteDesignFile(const QString& path);
+    // Save, and Save As for a design without a file; false when the name is not given.
+    bool SaveDesign();
+    bool SaveDesignAs();
+    // Reads the design file at `path` in place of the open design, as Open does once the file
+    // is chosen.
+    void ReadDesign(const QString& path);
+    // Open for a file dropped on the window.
+    void OpenDroppedFile(const QString& path);
+    // Whether the design the fields give differs from the one last opened, saved or made new.
+    bool DesignChanged() const;
+    // Asks about a changed design before it goes: true when the command may go on.
+    bool DesignMayGo();
+    // The record that the last Open, Save or New left, to tell an edit by.
+    void KeepUnchangedRecord();
     void LayOut(ChartArea area);
     ChartArea PlotArea() const;
     void CentreOnScreen();
@@ -140,6 +157,7 @@ private:
     DesignState m_design;
     ChartTables m_tables;
     QString m_fileName;
+    DesignRecord m_unchangedRecord;
     QString m_openDialogName;
     QString m_saveDialogName;
     bool m_shown = false;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace dentelo {
 
@@ -45,6 +46,16 @@ private:
     QWidget& m_window;
 };
 
+// Whether two records hold the same design: the description's significant characters, the
+// teeth, wheel, cadences and display option. The bytes after the description are no part of
+// the design, and the half-step window's Stay On Top is a window setting that DENTELO.INI keeps
+// as well, so neither makes a design changed.
+bool SameDesignValues(const DesignRecord& a, const DesignRecord& b) {
+    return a.Desc() == b.Desc() && std::equal(a.Bytes().begin() + layout::kRingOffset,
+                                              a.Bytes().begin() + layout::kOnTopOffset,
+                                              b.Bytes().begin() + layout::kRingOffset);
+}
+
 } // namespace
 
 void MainWindow::SetDesignFileName(const QString& name) {
@@ -53,6 +64,9 @@ void MainWindow::SetDesignFileName(const QString& name) {
 }
 
 void MainWindow::FileNew() {
+    if (!DesignMayGo()) {
+        return;
+    }
     SetDesignFileName(QString::fromLatin1(kNoName));
     InitFileTransfer(m_design.record, m_tables);
     RecordToBuffer(m_design, m_kept.hsOnTop);
@@ -61,9 +75,13 @@ void MainWindow::FileNew() {
     EnablePrintCommands();
     EnableSaveCommands();
     ScreenUpdate();
+    KeepUnchangedRecord();
 }
 
 void MainWindow::FileOpen() {
+    if (!DesignMayGo()) {
+        return;
+    }
     const std::optional<QString> chosen =
         Dialogs().GetOpenFileName(this, {kDesignFilter, m_openDialogName});
     if (!chosen) {
@@ -74,6 +92,16 @@ void MainWindow::FileOpen() {
 
 void MainWindow::OpenDesignFile(const QString& path) {
     m_openDialogName = path;
+    ReadDesign(path);
+}
+
+void MainWindow::OpenDroppedFile(const QString& path) {
+    if (DesignMayGo()) {
+        ReadDesign(path);
+    }
+}
+
+void MainWindow::ReadDesign(const QString& path) {
     int handle = -1;
     // A file that cannot be opened for reading ends the command without a word.
     if (!dentelo::OpenDesignFile(m_services.fileSystem, FilePath(path), handle)) {
@@ -96,31 +124,41 @@ void MainWindow::OpenDesignFile(const QString& path) {
     EnablePrintCommands();
     EnableSaveCommands();
     ScreenUpdate();
+    KeepUnchangedRecord();
 }
 
 void MainWindow::FileSave() {
-    if (m_fileName.isEmpty()) {
-        return;
-    }
-    if (m_fileName == QLatin1String(kNoName)) {
-        FileSaveAs();
-        return;
-    }
-    WriteDesignFile(m_fileName);
+    SaveDesign();
 }
 
 void MainWindow::FileSaveAs() {
+    SaveDesignAs();
+}
+
+bool MainWindow::SaveDesign() {
     if (m_fileName.isEmpty()) {
-        return;
+        return false;
+    }
+    if (m_fileName == QLatin1String(kNoName)) {
+        return SaveDesignAs();
+    }
+    WriteDesignFile(m_fileName);
+    return true;
+}
+
+bool MainWindow::SaveDesignAs() {
+    if (m_fileName.isEmpty()) {
+        return false;
     }
     const std::optional<QString> chosen =
         Dialogs().GetSaveFileName(this, {kDesignFilter, m_saveDialogName});
     if (!chosen) {
-        return;
+        return false;
     }
     m_saveDialogName = *chosen;
     WriteDesignFile(*chosen);
     SetDesignFileName(*chosen);
+    return true;
 }
 
 void MainWindow::FileExit() {
@@ -131,6 +169,37 @@ void MainWindow::WriteDesignFile(const QString& path) {
     m_transfer.FormToBuffer(m_design);
     BufferToRecord(m_design, m_kept.hsOnTop);
     dentelo::WriteDesignFile(m_services.fileSystem, FilePath(path), m_design.record);
+    KeepUnchangedRecord();
+}
+
+void MainWindow::KeepUnchangedRecord() {
+    m_unchangedRecord = m_design.record;
+}
+
+bool MainWindow::DesignChanged() const {
+    if (m_fileName.isEmpty()) {
+        return false;
+    }
+    DesignState shown = m_design;
+    FormTransfer(m_widgets).FormToBuffer(shown);
+    BufferToRecord(shown, m_kept.hsOnTop);
+    return !SameDesignValues(shown.record, m_unchangedRecord);
+}
+
+bool MainWindow::DesignMayGo() {
+    if (!DesignChanged()) {
+        return true;
+    }
+    switch (AskSaveDesignChanges(Dialogs(), this)) {
+    case SaveChangesAnswer::kSave:
+        // A file that cannot be written throws, which stops the command as a cancel does.
+        return SaveDesign();
+    case SaveChangesAnswer::kDiscard:
+        return true;
+    case SaveChangesAnswer::kCancel:
+        break;
+    }
+    return false;
 }
 
 } // namespace dentelo

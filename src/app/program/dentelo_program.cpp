@@ -65,6 +65,10 @@ public:
     bool RunPrintSetupDialog(QWidget* parent, QPrinter& printer) override {
         return m_dialogs.RunPrintSetupDialog(parent, printer);
     }
+    SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& caption,
+                                     const QString& text) override {
+        return m_dialogs.AskSaveChanges(parent, caption, text);
+    }
 
 private:
     FileDialogRequest StartingHere(FileDialogRequest request) const {

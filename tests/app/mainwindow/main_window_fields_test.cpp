@@ -309,6 +309,12 @@ private slots:
         f.NewWorkedExample();
         f.dialogs.openAnswers.push_back(std::nullopt);
         f.dialogs.saveAnswers.push_back(std::nullopt);
+        // The design has been typed, so the commands that drop it ask first; the user lets it go.
+        const bool dropsDesign =
+            effect == "new design" || effect == "open dialog" || effect == "close";
+        if (dropsDesign) {
+            f.dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::kDiscard);
+        }
         EntryField* wheel = f.Field("WheelDiaField");
         wheel->setFocus(Qt::MouseFocusReason);
         wheel->selectAll();
@@ -330,6 +336,7 @@ private slots:
         QCOMPARE(f.Text("CR1Field"), QStringLiteral("52"));
         QVERIFY(f.window->isVisible());
         QCOMPARE(f.window->Design().record.WheelDia().Hex(), Real48::FromInt(27).Hex());
+        QVERIFY(f.dialogs.saveChangesQuestions.empty());
 
         wheel->selectAll();
         QTest::keyClicks(wheel, QStringLiteral("28"));
@@ -344,6 +351,7 @@ private slots:
         QCOMPARE(f.dialogs.openRequests.size(), std::size_t{effect == "open dialog"});
         QCOMPARE(f.dialogs.saveRequests.size(), std::size_t{effect == "save dialog"});
         QCOMPARE(f.window->isVisible(), effect != "close");
+        QCOMPARE(f.dialogs.saveChangesQuestions.size(), std::size_t{dropsDesign});
         if (effect == "new design") {
             QCOMPARE(f.Text("CR1Field"), QStringLiteral("0"));
             QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("27.0"));

@@ -234,8 +234,11 @@ private slots:
         QVERIFY(f.Show());
         f.Click("NewFileBtn");
         f.Enter("CR1Field", QStringLiteral("50"));
+        // The typed ring is let go when Open asks about it.
+        f.dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::kDiscard);
         f.dialogs.openAnswers.push_back(path);
         f.Click("OpenFileBtn");
+        QCOMPARE(f.dialogs.saveChangesQuestions.size(), std::size_t{1});
         QCOMPARE(f.dialogs.openRequests.size(), std::size_t{1});
         QCOMPARE(f.dialogs.openRequests[0].filter, QStringLiteral("Gear Design Files (*.dgn)"));
         QCOMPARE(f.window->windowTitle(), caption);
@@ -276,8 +279,12 @@ private slots:
         }
         const QStringList before = DesignImage(f);
 
+        if (design) {
+            f.dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::kDiscard);
+        }
         f.dialogs.openAnswers.push_back(path);
         f.Click("OpenFileBtn");
+        QCOMPARE(f.dialogs.saveChangesQuestions.size(), std::size_t{design});
         QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
         QCOMPARE(f.dialogs.errors[0].text, QStringLiteral("Read beyond end of file."));
         QCOMPARE(DesignImage(f), before);

@@ -63,6 +63,10 @@ public:
     bool RunPrintSetupDialog(QWidget* parent, QPrinter& printer) override {
         return m_desktop.RunPrintSetupDialog(parent, printer);
     }
+    SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& caption,
+                                     const QString& text) override {
+        return script.AskSaveChanges(parent, caption, text);
+    }
 
     ScriptedDialogs script;
 

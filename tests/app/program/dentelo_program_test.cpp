@@ -260,6 +260,8 @@ private slots:
         f.files.renameError = failure == QLatin1String("rename refused") ? EACCES : 0;
         f.files.writeError = failure == QLatin1String("disk full") ? ENOSPC : 0;
         QSignalSpy ended(&f.Window(), &MainWindow::Closed);
+        // The typed design is let go when the window asks about it.
+        f.dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::kDiscard);
 
         if (closeBox) {
             // What the window system does when the user clicks the close box.
@@ -275,6 +277,7 @@ private slots:
         QVERIFY(!f.Window().isVisible());
         QVERIFY(!f.program->HalfStep().isVisible());
         QCOMPARE(ended.count(), 1);
+        QCOMPARE(f.dialogs.saveChangesQuestions.size(), std::size_t{1});
         // The settings file is as it was, and nothing was left beside it.
         const QStringList files = QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden);
         if (failure == QLatin1String("settings path is a folder")) {
@@ -360,7 +363,9 @@ private slots:
         QCOMPARE(HalfStepList(halfStep)->count(), 12);
         QCOMPARE(HalfStepList(halfStep)->item(0)->text(),
                  QStringLiteral("From 49.3\" (low) CR2, FW6"));
+        f.dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::kDiscard);
         QTest::mouseClick(f.Find("NewFileBtn"), Qt::LeftButton);
+        QCOMPARE(f.dialogs.saveChangesQuestions.size(), std::size_t{1});
         QCOMPARE(HalfStepList(halfStep)->count(), 0);
     }
 
