@@ -1,5 +1,5 @@
-#include "app/help/help_file.h"
-#include "app/help/help_html.h"
+#include "helptext/help_file.h"
+#include "helptext/help_html.h"
 
 #include <algorithm>
 #include <cstdint>

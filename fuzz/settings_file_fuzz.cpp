@@ -1,5 +1,5 @@
-#include "app/settings/ini_file.h"
-#include "app/settings/settings_file.h"
+#include "settings/ini_file.h"
+#include "settings/settings_file.h"
 
 #include <cstdint>
 #include <cstdlib>

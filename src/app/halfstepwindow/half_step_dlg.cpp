@@ -1,12 +1,12 @@
 #include "half_step_dlg.h"
 
 #include "app/help/help_context.h"
-#include "app/settings/window_bounds.h"
 #include "bevel_line.h"
 #include "bevel_panel.h"
 #include "button_glyphs.h"
 #include "check_box.h"
 #include "design_font.h"
+#include "settings/window_bounds.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "help_window.h"
 
-#include "built_in_help.h"
-#include "help_html.h"
+#include "helptext/built_in_help.h"
+#include "helptext/help_html.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "app/fields/entry_field.h"
-#include "app/fields/field_formats.h"
 #include "app/help/help_context.h"
 #include "design_font.h"
+#include "fields/field_formats.h"
 #include "hint_text.h"
 #include "main_form_widgets.h"
 #include "radio_group.h"

@@ -3,7 +3,6 @@
 #include "app/fields/entry_field.h"
 #include "app/fields/field_controller.h"
 #include "app/resources/program_icon.h"
-#include "app/settings/kept_settings.h"
 #include "chart_surface.h"
 #include "command_guard.h"
 #include "design_caption.h"
@@ -11,6 +10,7 @@
 #include "halfstep/half_step.h"
 #include "hint_tracker.h"
 #include "radio_group.h"
+#include "settings/kept_settings.h"
 #include "speed_bar_pictures.h"
 
 #include <QAction>

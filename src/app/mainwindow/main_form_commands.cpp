@@ -1,9 +1,9 @@
 #include "app/dialogs/dialog_seam.h"
-#include "app/settings/kept_settings.h"
 #include "chart/chart_layout.h"
 #include "design/design_file.h"
 #include "design_caption.h"
 #include "main_form.h"
+#include "settings/kept_settings.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 #include "app/fields/entry_field.h"
-#include "app/settings/kept_settings.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_painting.h"
 #include "chart_surface.h"
 #include "main_form.h"
+#include "settings/kept_settings.h"
 
 #include <QAction>
 #include <QFrame>

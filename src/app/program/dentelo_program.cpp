@@ -7,9 +7,9 @@
 #include "app/help/help_service.h"
 #include "app/mainwindow/main_form.h"
 #include "app/printing/print_command.h"
-#include "app/settings/settings_file.h"
 #include "main_form_print_host.h"
 #include "main_window_bounds.h"
+#include "settings/settings_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/window_bounds.h"
+#include "settings/window_bounds.h"
 
 #include <QPoint>
 #include <QSize>

@@ -1,9 +1,9 @@
 #include "app/canvas/painter_canvas.h"
 #include "app/halfstepwindow/half_step_dlg.h"
 #include "app/help/help_context.h"
-#include "app/settings/settings_file.h"
 #include "chart/chart_layout.h"
 #include "design/design_transfer.h"
+#include "settings/settings_file.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "app/dialogs/scripted_dialogs.h"
 #include "app/fields/entry_field.h"
 #include "app/mainwindow/main_form.h"
-#include "app/settings/kept_settings.h"
 #include "design/file_system.h"
+#include "settings/kept_settings.h"
 
 #include <QApplication>
 #include <QLocale>

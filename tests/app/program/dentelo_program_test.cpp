@@ -5,9 +5,9 @@
 #include "app/help/help_service.h"
 #include "app/mainwindow/main_form.h"
 #include "app/printing/print_command.h"
-#include "app/settings/settings_file.h"
 #include "help/recording_help_service.h"
 #include "main_form_fixture.h"
+#include "settings/settings_file.h"
 
 #include "app/program/dentelo_program.h"
 

@@ -1,4 +1,4 @@
-#include "app/settings/window_bounds.h"
+#include "settings/window_bounds.h"
 
 #include <gtest/gtest.h>
 

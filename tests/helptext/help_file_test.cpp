@@ -1,6 +1,6 @@
-#include "app/help/built_in_help.h"
-#include "app/help/help_file.h"
-#include "app/help/help_html.h"
+#include "helptext/built_in_help.h"
+#include "helptext/help_file.h"
+#include "helptext/help_html.h"
 
 #include <gtest/gtest.h>
 

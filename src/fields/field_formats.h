@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/fields/field_value.h"
+#include "fields/field_value.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 
 #include "design/user_error.h"
 #include "memory_file_system.h"
