@@ -130,7 +130,7 @@ TEST(CheckFieldText, DecimalTextRoundsOnceToExtendedThenTo48Bits) {
     // 20.9 read to the nearest extended value and rounded from there, not from a double.
     const FieldCheck check = CheckFieldText(WheelDiaFormat(), "20.9", ".");
     ASSERT_EQ(check.verdict, FieldVerdict::Accepted);
-    EXPECT_EQ(check.value.real, Real48::FromExtended(20.9L));
+    EXPECT_EQ(check.value.real, Real48::FromExtended(Extended(209) / Extended(10)));
 }
 
 TEST(CheckFieldText, DescriptionIsStoredInWindows1252) {
@@ -149,10 +149,10 @@ TEST(EncodeFieldText, UndefinedBytesFromAFileComeBackUnchanged) {
 
 TEST(FieldValueText, ShowsValuesInTheFieldsOwnForm) {
     FieldValue wheel;
-    wheel.real = Real48::FromExtended(27.0L);
+    wheel.real = Real48::FromExtended(Extended(27));
     EXPECT_EQ(FieldValueText(WheelDiaFormat(), wheel, "."), "27.0");
     EXPECT_EQ(FieldValueText(WheelDiaFormat(), wheel, ","), "27,0");
-    wheel.real = Real48::FromExtended(150.25L);
+    wheel.real = Real48::FromExtended(Extended(601) / Extended(4));
     EXPECT_EQ(FieldValueText(WheelDiaFormat(), wheel, "."), "150.3");
     FieldValue teeth;
     teeth.integer = 150;
@@ -169,7 +169,7 @@ TEST(FieldValueInRange, OnlyValuesTheFieldWouldAccept) {
     teeth.integer = 100;
     EXPECT_FALSE(FieldValueInRange(TeethFormat(), teeth));
     FieldValue wheel;
-    wheel.real = Real48::FromExtended(-1.0L);
+    wheel.real = Real48::FromExtended(Extended(-1));
     EXPECT_FALSE(FieldValueInRange(WheelDiaFormat(), wheel));
 }
 
