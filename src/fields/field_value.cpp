@@ -1,5 +1,6 @@
 #include "field_value.h"
 
+#include "decimal_reading.h"
 #include "design/gear_math.h"
 #include "design/windows1252.h"
 
@@ -70,64 +71,6 @@ std::u32string_view TrimBlanks(std::u32string_view text) {
 
 bool IsNumeric(FieldType type) {
     return type != FieldType::Text;
-}
-
-enum class DecimalReading { Read, OutOfRange, NotValid };
-
-// The extended value nearest to a decimal text of digits with at most one point and a sign in
-// front, rounded once. Up to 19 digits and 27 decimals, the digits and the power of ten are
-// both exact extended values, so one division rounds the exact quotient; longer texts go
-// through from_chars where long double is the extended type.
-DecimalReading ReadDecimal(const std::string& ascii, Extended& value) {
-    std::size_t i = 0;
-    const bool negative = !ascii.empty() && ascii[0] == '-';
-    if (negative) {
-        i = 1;
-    }
-    std::uint64_t digits = 0;
-    int significant = 0;
-    int decimals = 0;
-    bool point = false;
-    for (; i < ascii.size(); ++i) {
-        const char c = ascii[i];
-        if (c == '.') {
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9') {
-            return DecimalReading::NotValid;
-        }
-        if (digits == 0 && c == '0' && !point) {
-            continue;
-        }
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        significant += digits != 0 ? 1 : 0;
-        decimals += point ? 1 : 0;
-        if (significant > 19 || decimals > 27) {
-#if defined(DENTELO_SOFT_EXTENDED) || LDBL_MANT_DIG != 64
-            return point && significant <= 19 ? DecimalReading::NotValid
-                                              : DecimalReading::OutOfRange;
-#else
-            const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(),
-                                                      value, std::chars_format::fixed);
-            if (error == std::errc::result_out_of_range) {
-                return DecimalReading::OutOfRange;
-            }
-            return error == std::errc() && end == ascii.data() + ascii.size()
-                       ? DecimalReading::Read
-                       : DecimalReading::NotValid;
-#endif
-        }
-    }
-    Extended power = 1;
-    for (int k = 0; k < decimals; ++k) {
-        power = power * Extended(10);
-    }
-    value = Extended(digits) / power;
-    if (negative) {
-        value = Extended(0) - value;
-    }
-    return DecimalReading::Read;
 }
 
 bool InRange(const FieldFormat& format, Extended value) {

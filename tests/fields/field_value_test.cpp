@@ -87,7 +87,7 @@ TEST(CheckFieldText, IntegersWithinTheirRange) {
 
 struct RealCase {
     const char* name;
-    const char* text;
+    std::string text;
     const char* separator;
     FieldVerdict verdict;
     const char* hex;
@@ -113,6 +113,14 @@ TEST(CheckFieldText, WheelDiameterBecomesTheNearest48BitReal) {
         {"leading zeros", "0027.50", ".", FieldVerdict::Accepted, "85000000005c"},
         {"more digits than one division holds", "27.000000000000000000000000000001", ".",
          FieldVerdict::Accepted, "850000000058"},
+        {"more decimals than one division holds", "0.0000000000000000000000000001", ".",
+         FieldVerdict::Accepted, "2383f2b5877d"},
+        {"a negative with more decimals than one division holds",
+         "-0.00000000000000000000000000000000000000001", ".", FieldVerdict::OutOfRange, nullptr},
+        {"above 99.0 by less than an extended value resolves is 99.0",
+         "99.000000000000000000000000000001", ".", FieldVerdict::Accepted, "870000000046"},
+        {"below the smallest extended value is zero", "0." + std::string(5000, '0') + "1", ".",
+         FieldVerdict::Accepted, "000000000000"},
         {"a huge number is out of range", "123456789012345678901234", ".", FieldVerdict::OutOfRange,
          nullptr},
     };
