@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace dentelo {
 
@@ -138,32 +139,50 @@ std::string SettingsFilePath(const std::string& startDir) {
 }
 
 KeptSettings SettingsFromText(std::string_view text, const WindowBounds& mainWindowOwnBounds) {
-    const IniFile ini = IniFile::Parse(text);
-    KeptSettings settings;
-    KeepMainWindowBounds(settings, mainWindowOwnBounds);
+    std::vector<std::string_view> names;
     for (const IntegerKey& key : kIntegerKeys) {
-        const auto value = ini.Value(kSettingsSection, key.name);
-        if (const auto number = value ? ParseSettingInteger(*value) : std::nullopt) {
-            settings.*key.member = static_cast<std::int16_t>(number->low16);
-        }
+        names.push_back(key.name);
     }
     for (const FlagKey& key : kFlagKeys) {
-        const auto value = ini.Value(kSettingsSection, key.name);
-        if (const auto number = value ? ParseSettingInteger(*value) : std::nullopt) {
+        names.push_back(key.name);
+    }
+    const auto values = IniFile::Parse(text).Values(kSettingsSection, names);
+    KeptSettings settings;
+    KeepMainWindowBounds(settings, mainWindowOwnBounds);
+    auto value = values.begin();
+    for (const IntegerKey& key : kIntegerKeys) {
+        if (const auto number = *value ? ParseSettingInteger(**value) : std::nullopt) {
+            settings.*key.member = static_cast<std::int16_t>(number->low16);
+        }
+        ++value;
+    }
+    for (const FlagKey& key : kFlagKeys) {
+        if (const auto number = *value ? ParseSettingInteger(**value) : std::nullopt) {
             settings.*key.member = number->nonZero;
         }
+        ++value;
     }
     return settings;
 }
 
 std::string SettingsToText(std::string_view oldText, const KeptSettings& settings) {
-    IniFile ini = IniFile::Parse(oldText);
+    std::vector<std::string> texts;
     for (const IntegerKey& key : kIntegerKeys) {
-        ini.SetValue(kSettingsSection, key.name, std::to_string(settings.*key.member));
+        texts.push_back(std::to_string(settings.*key.member));
     }
     for (const FlagKey& key : kFlagKeys) {
-        ini.SetValue(kSettingsSection, key.name, settings.*key.member ? "1" : "0");
+        texts.emplace_back(settings.*key.member ? "1" : "0");
     }
+    std::vector<IniFile::KeyValue> values;
+    auto text = texts.begin();
+    for (const IntegerKey& key : kIntegerKeys) {
+        values.push_back({key.name, *text++});
+    }
+    for (const FlagKey& key : kFlagKeys) {
+        values.push_back({key.name, *text++});
+    }
+    IniFile ini = IniFile::Parse(oldText);
+    ini.SetValues(kSettingsSection, values);
     return ini.Serialise();
 }
 

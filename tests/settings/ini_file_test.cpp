@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace dentelo {
 namespace {
 
@@ -92,6 +96,57 @@ TEST(IniFile, SetValueChangesOnlyWhatItMust) {
         EXPECT_EQ(ini.Serialise(), c.after);
         const std::string written = c.value;
         EXPECT_EQ(ini.Value(c.section, c.key), written.substr(0, written.find('\n')));
+    }
+}
+
+// Settings are read and written as twelve keys at a time. However the text lies, setting them
+// in one pass must give the text that setting each in turn gives, and reading them in one pass
+// the values each lookup gives.
+TEST(IniFile, SeveralKeysAtOnceAsEachInTurn) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* section;
+    } cases[] = {
+        {"all keys present, in another order", "[S]\nb=1\na=2\nc=\n", "S"},
+        {"some keys missing, blank lines after the section", "[S]\r\nb=1\r\n\r\n\r\n[T]\r\nc=9\r\n",
+         "s"},
+        {"a key only in the section's second part", "[S]\nx=1\n[T]\n[s]\na=5\n", "S"},
+        {"keys twice, the first counts", "[S]\na=1\nA=2\n[S]\nb=3\n", "S"},
+        {"missing section, last line without line break", "; note\r\n[T]\r\nk=v", "S"},
+        {"missing section, last line blank", "[T]\nk=v\n  \t", "S"},
+        {"empty text", "", "S"},
+        {"no line ending anywhere, ending in a carriage return", "[S]\r", "S"},
+        {"a last key line ending in a carriage return", "[S]\na=old\r", "S"},
+        {"byte order mark before the header", "\xEF\xBB\xBF[S]\nc=1\n", "S"},
+        {"keys in a commented section", ";[S]\na=1\n", "S"},
+    };
+    const std::vector<IniFile::KeyValue> values = {{"a", "10"}, {"b", "x y"}, {"c", "3\n[X]"}};
+    const std::vector<IniFile::KeyValue> strangeValues = {{"a", "1"}, {" b", "2"}, {"[c", "3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entries : {values, strangeValues}) {
+            IniFile inTurn = IniFile::Parse(c.text);
+            IniFile atOnce = IniFile::Parse(c.text);
+            std::vector<std::string_view> keys;
+            for (const IniFile::KeyValue& entry : entries) {
+                inTurn.SetValue(c.section, entry.key, entry.value);
+                keys.push_back(entry.key);
+            }
+            atOnce.SetValues(c.section, entries);
+            EXPECT_EQ(atOnce.Serialise(), inTurn.Serialise());
+            // Once more, so that what the first pass left behind is also what it would be.
+            inTurn.SetValue(c.section, "d", "4");
+            atOnce.SetValues(c.section, {{"d", "4"}});
+            EXPECT_EQ(atOnce.Serialise(), inTurn.Serialise());
+            keys.push_back("d");
+            keys.push_back("missing");
+            const auto read = atOnce.Values(c.section, keys);
+            ASSERT_EQ(read.size(), keys.size());
+            for (std::size_t k = 0; k < keys.size(); ++k) {
+                EXPECT_EQ(read[k], inTurn.Value(c.section, keys[k])) << keys[k];
+            }
+        }
     }
 }
 
