@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 namespace dentelo {
@@ -20,10 +21,25 @@ std::string Folded(std::string_view text) {
     return folded;
 }
 
+// Eight bytes of the text from `at`, for passing over runs of plain bytes eight at a time.
+std::uint64_t EightBytes(std::string_view text, std::size_t at) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, text.data() + at, sizeof bytes);
+    return bytes;
+}
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+
 // The offset of the first byte that does not belong to a well-formed UTF-8 sequence, or npos.
 std::size_t FirstBadUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        while (i + 8 <= text.size() && (EightBytes(text, i) & (kEveryByte * 0x80)) == 0) {
+            i += 8;
+        }
+        if (i == text.size()) {
+            break;
+        }
         const auto lead = static_cast<std::uint8_t>(text[i]);
         std::size_t length = 0;
         std::uint32_t code = 0;
@@ -156,11 +172,30 @@ HelpParseResult Parser::Run(std::string_view text) {
     return {std::move(m_file), {}};
 }
 
+// Whether eight bytes hold none below 0x20 and no 0x7F, by the borrow of subtracting 0x20 from
+// each byte and by a zero byte after XOR with 0x7F. Bytes of 0x80 and above can look like
+// either; those eight are then looked at one by one.
+bool NoControlByte(std::uint64_t bytes) {
+    const std::uint64_t high = kEveryByte * 0x80;
+    const std::uint64_t del = bytes ^ (kEveryByte * 0x7F);
+    return ((bytes - kEveryByte * 0x20) & ~bytes & high) == 0 &&
+           ((del - kEveryByte) & ~del & high) == 0;
+}
+
+bool IsControl(char c) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    return (byte < 0x20 && c != '\t') || byte == 0x7F;
+}
+
 bool Parser::Line(std::string_view line, int number) {
-    for (const char c : line) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (i + 8 <= line.size() && NoControlByte(EightBytes(line, i))) {
+            i += 8;
+        } else if (IsControl(line[i])) {
             return Fail(number, "A control character is in the text");
+        } else {
+            ++i;
         }
     }
     if (line.starts_with(';')) {
@@ -419,11 +454,10 @@ std::vector<std::string> HelpFile::Keywords() const {
 }
 
 std::vector<const HelpTopic*> HelpFile::TopicsWithKeyword(std::string_view keyword) const {
-    const std::string wanted = Folded(keyword);
     std::vector<const HelpTopic*> found;
     for (const HelpTopic& topic : topics) {
         for (const std::string& own : topic.keywords) {
-            if (Folded(own) == wanted) {
+            if (SameIgnoringCase(own, keyword)) {
                 found.push_back(&topic);
                 break;
             }

@@ -1,22 +1,59 @@
 #include "help_html.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace dentelo {
 
 namespace {
 
 constexpr std::string_view kLinkScheme = "topic:";
 
-std::string SpansHtml(const HelpBlock& block) {
-    std::string html;
+// The pieces are appended to one text, as a help file renders every topic it has.
+void AppendEscaped(std::string& html, std::string_view text) {
+    constexpr std::array<std::pair<char, std::string_view>, 4> kEntities{
+        {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}}};
+    // Where each special character next occurs; the text between them is copied as one piece.
+    std::array<std::size_t, kEntities.size()> next{};
+    for (std::size_t k = 0; k < kEntities.size(); ++k) {
+        next[k] = std::min(text.find(kEntities[k].first), text.size());
+    }
+    std::size_t from = 0;
+    while (true) {
+        const auto k =
+            static_cast<std::size_t>(std::min_element(next.begin(), next.end()) - next.begin());
+        const std::size_t at = next[k];
+        html.append(text.substr(from, at - from));
+        if (at == text.size()) {
+            return;
+        }
+        html.append(kEntities[k].second);
+        from = at + 1;
+        next[k] = std::min(text.find(kEntities[k].first, from), text.size());
+    }
+}
+
+void AppendSpans(std::string& html, const HelpBlock& block) {
     for (const HelpSpan& span : block.spans) {
         if (span.link != 0) {
-            html += "<a href=\"" + std::string(kLinkScheme) + std::to_string(span.link) + "\">" +
-                    HtmlEscaped(span.text) + "</a>";
+            html.append("<a href=\"")
+                .append(kLinkScheme)
+                .append(std::to_string(span.link))
+                .append("\">");
+            AppendEscaped(html, span.text);
+            html.append("</a>");
         } else {
-            html += HtmlEscaped(span.text);
+            AppendEscaped(html, span.text);
         }
     }
-    return html;
+}
+
+void AppendBlock(std::string& html, std::string_view open, const HelpBlock& block,
+                 std::string_view close) {
+    html.append(open);
+    AppendSpans(html, block);
+    html.append(close);
 }
 
 } // namespace
@@ -24,57 +61,42 @@ std::string SpansHtml(const HelpBlock& block) {
 std::string HtmlEscaped(std::string_view text) {
     std::string html;
     html.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        default:
-            html += c;
-        }
-    }
+    AppendEscaped(html, text);
     return html;
 }
 
 std::string TopicHtml(const HelpTopic& topic) {
     using Kind = HelpBlock::Kind;
-    std::string html = "<h2>" + HtmlEscaped(topic.title) + "</h2>\n";
+    std::string html = "<h2>";
+    AppendEscaped(html, topic.title);
+    html.append("</h2>\n");
     bool inList = false;
     for (const HelpBlock& block : topic.blocks) {
         if (inList && block.kind != Kind::ListItem) {
-            html += "</ul>\n";
+            html.append("</ul>\n");
             inList = false;
         }
         switch (block.kind) {
         case Kind::Paragraph:
-            html += "<p>" + SpansHtml(block) + "</p>\n";
+            AppendBlock(html, "<p>", block, "</p>\n");
             break;
         case Kind::Heading:
-            html += "<h3>" + SpansHtml(block) + "</h3>\n";
+            AppendBlock(html, "<h3>", block, "</h3>\n");
             break;
         case Kind::ListItem:
             if (!inList) {
-                html += "<ul>\n";
+                html.append("<ul>\n");
                 inList = true;
             }
-            html += "<li>" + SpansHtml(block) + "</li>\n";
+            AppendBlock(html, "<li>", block, "</li>\n");
             break;
         case Kind::Preformatted:
-            html += "<pre>" + SpansHtml(block) + "</pre>\n";
+            AppendBlock(html, "<pre>", block, "</pre>\n");
             break;
         }
     }
     if (inList) {
-        html += "</ul>\n";
+        html.append("</ul>\n");
     }
     return html;
 }

@@ -10,18 +10,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldCase(a[i]) != FoldCase(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool IsBlankLine(std::string_view text) {
     return Trim(text).empty();
 }
@@ -139,8 +127,8 @@ std::optional<std::size_t> IniFile::FindKey(std::string_view section, std::strin
     bool inSection = false;
     for (const std::size_t i : m_named) {
         if (m_lines[i].kind == Kind::Section) {
-            inSection = SameName(NameOf(i), section);
-        } else if (inSection && SameName(NameOf(i), key)) {
+            inSection = SameIgnoringCase(NameOf(i), section);
+        } else if (inSection && SameIgnoringCase(NameOf(i), key)) {
             return i;
         }
     }
@@ -163,7 +151,7 @@ IniFile::Values(std::string_view section, const std::vector<std::string_view>& k
     for (const std::size_t i : m_named) {
         const Line& line = m_lines[i];
         if (line.kind == Kind::Section) {
-            inSection = SameName(NameOf(i), section);
+            inSection = SameIgnoringCase(NameOf(i), section);
             continue;
         }
         if (!inSection) {
@@ -171,7 +159,7 @@ IniFile::Values(std::string_view section, const std::vector<std::string_view>& k
         }
         const std::string_view name = NameOf(i);
         for (std::size_t k = 0; k < keys.size(); ++k) {
-            if (!values[k] && SameName(name, keys[k])) {
+            if (!values[k] && SameIgnoringCase(name, keys[k])) {
                 values[k] =
                     std::string(TextOf(i).substr(line.valueBegin, line.valueEnd - line.valueBegin));
             }
@@ -242,7 +230,7 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
     keyLine.append("=").append(value);
     for (std::size_t n = 0; n < m_named.size(); ++n) {
         const std::size_t header = m_named[n];
-        if (m_lines[header].kind != Kind::Section || !SameName(NameOf(header), section)) {
+        if (m_lines[header].kind != Kind::Section || !SameIgnoringCase(NameOf(header), section)) {
             continue;
         }
         // The section runs to the next section header; the key goes after its last line that
@@ -275,7 +263,7 @@ void IniFile::SetValues(std::string_view section, const std::vector<KeyValue>& v
     for (std::size_t k = 0; plain && k < values.size(); ++k) {
         plain = IsPlainName(values[k].key, true);
         for (std::size_t j = 0; plain && j < k; ++j) {
-            plain = !SameName(values[j].key, values[k].key);
+            plain = !SameIgnoringCase(values[j].key, values[k].key);
         }
     }
     if (!plain) {
@@ -296,7 +284,7 @@ void IniFile::SetValues(std::string_view section, const std::vector<KeyValue>& v
             if (header && next == m_lines.size()) {
                 next = i;
             }
-            inSection = SameName(NameOf(i), section);
+            inSection = SameIgnoringCase(NameOf(i), section);
             if (inSection && !header) {
                 header = i;
             }
@@ -306,7 +294,7 @@ void IniFile::SetValues(std::string_view section, const std::vector<KeyValue>& v
             continue;
         }
         for (std::size_t k = 0; k < values.size(); ++k) {
-            if (!keyLines[k] && SameName(NameOf(i), values[k].key)) {
+            if (!keyLines[k] && SameIgnoringCase(NameOf(i), values[k].key)) {
                 keyLines[k] = i;
                 break;
             }

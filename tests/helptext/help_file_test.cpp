@@ -145,6 +145,19 @@ TEST(ParseHelpText, DamagedTextGivesTheFirstErrorAndItsLine) {
         {"not UTF-8", head + "ok\nbad \xff byte\n", 6, "The text is not UTF-8"},
         {"overlong UTF-8", head + "\xc0\xaf\n", 5, "The text is not UTF-8"},
         {"control character", head + "a\x01z\n", 5, "A control character is in the text"},
+        {"control character after sixteen plain bytes", head + "abcdefghijklmnop\x1fz\n", 5,
+         "A control character is in the text"},
+        {"delete among plain bytes", head + "abcdefghijk\x7flmnopqrst\n", 5,
+         "A control character is in the text"},
+        {"tabs are not control characters", head + "\tabcdefgh\tijklmnop\t\nxyz\x02\n", 6,
+         "A control character is in the text"},
+        {"control character after accented letters",
+         head + "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\x01\n", 5,
+         "A control character is in the text"},
+        {"not UTF-8 after long plain lines",
+         head + "abcdefghijklmnopqrstuvwxyz\n0123456789abcdef\x80\n", 6, "The text is not UTF-8"},
+        {"a cut sequence at the end after plain bytes", head + "abcdefgh\xe2\x82", 5,
+         "The text is not UTF-8"},
         {"binary",
          std::string("\x7f"
                      "ELF\0\0",
@@ -170,6 +183,9 @@ TEST(TopicHtml, EscapesTextAndMakesTopicLinks) {
               "<p>x &lt; y &amp; <a href=\"topic:1\">go</a></p>\n"
               "<ul>\n<li>one</li>\n<li>two after</li>\n</ul>\n"
               "<pre>a&lt;b</pre>\n");
+    EXPECT_EQ(HtmlEscaped("&&<<>>\"\"plain\"&"),
+              "&amp;&amp;&lt;&lt;&gt;&gt;&quot;&quot;plain&quot;&amp;");
+    EXPECT_EQ(HtmlEscaped(""), "");
     EXPECT_EQ(TopicOfLink("topic:117"), 117);
     EXPECT_EQ(TopicOfLink("http://x"), std::nullopt);
     EXPECT_EQ(TopicOfLink("topic:1x"), std::nullopt);
