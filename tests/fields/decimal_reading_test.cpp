@@ -21,6 +21,23 @@ struct ReadCase {
 // 2^64 + 1, halfway between the extended values 2^64 and 2^64 + 2.
 const std::string kHalfwayAbove2To64 = "18446744073709551617";
 
+// The decimal text of 10^exponent written out in full.
+std::string PowerOfTen(int exponent) {
+    if (exponent >= 0) {
+        return std::string("1").append(static_cast<std::size_t>(exponent), '0');
+    }
+    return std::string("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append("1");
+}
+
+// The text, then "." and `zeros` zeros, then the digit `last` if it is not 0.
+std::string WithDecimals(const std::string& text, std::size_t zeros, char last) {
+    std::string decimals = std::string(text).append(".").append(zeros, '0');
+    if (last != '0') {
+        decimals.push_back(last);
+    }
+    return decimals;
+}
+
 TEST(ReadDecimal, LongTextsRoundOnceToTheNearestExtendedValue) {
     const ReadCase cases[] = {
         {"27 with a one in the thirtieth decimal", "27.000000000000000000000000000001", false,
@@ -37,17 +54,16 @@ TEST(ReadDecimal, LongTextsRoundOnceToTheNearestExtendedValue) {
          64},
         {"halfway goes to the even neighbour above", "18446744073709551619", false,
          0x8000000000000002, 64},
-        {"a digit far behind halfway rounds up",
-         kHalfwayAbove2To64 + ".000000000000000000000000000001", false, 0x8000000000000001, 64},
+        {"a digit far behind halfway rounds up", WithDecimals(kHalfwayAbove2To64, 29, '1'), false,
+         0x8000000000000001, 64},
         {"a digit behind twelve thousand zeros still rounds up",
-         kHalfwayAbove2To64 + "." + std::string(12000, '0') + "1", false, 0x8000000000000001, 64},
+         WithDecimals(kHalfwayAbove2To64, 12000, '1'), false, 0x8000000000000001, 64},
         {"twelve thousand zeros after halfway are still halfway",
-         kHalfwayAbove2To64 + "." + std::string(12000, '0'), false, 0x8000000000000000, 64},
-        {"ten to the 4932nd, near the largest", "1" + std::string(4932, '0'), false,
-         0xD72CB2A95C7EF6CD, 16383},
-        {"a subnormal", "0." + std::string(4940, '0') + "1", false, 0xA383F4A300000000, -16414},
-        {"three times the smallest subnormal", "0." + std::string(4949, '0') + "1", false,
-         0xC000000000000000, -16444},
+         WithDecimals(kHalfwayAbove2To64, 12000, '0'), false, 0x8000000000000000, 64},
+        {"ten to the 4932nd, near the largest", PowerOfTen(4932), false, 0xD72CB2A95C7EF6CD, 16383},
+        {"a subnormal", PowerOfTen(-4941), false, 0xA383F4A300000000, -16414},
+        {"three times the smallest subnormal", PowerOfTen(-4950), false, 0xC000000000000000,
+         -16444},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,20 +77,21 @@ TEST(ReadDecimal, LongTextsRoundOnceToTheNearestExtendedValue) {
 }
 
 TEST(ReadDecimal, BelowHalfTheSmallestSubnormalIsAZeroOfItsSign) {
-    const std::string tiny = "0." + std::string(4960, '0') + "1";
+    const std::string tiny = PowerOfTen(-4961);
     Extended value = 1;
     ASSERT_EQ(ReadDecimal(tiny, value), DecimalReading::Read);
     EXPECT_TRUE(value == 0);
     EXPECT_FALSE(ExtendedSignBit(value));
-    ASSERT_EQ(ReadDecimal("-" + tiny, value), DecimalReading::Read);
+    ASSERT_EQ(ReadDecimal(std::string("-").append(tiny), value), DecimalReading::Read);
     EXPECT_TRUE(value == 0);
     EXPECT_TRUE(ExtendedSignBit(value));
 }
 
 TEST(ReadDecimal, BeyondTheLargestExtendedValueIsOutOfRange) {
     Extended value = 0;
-    EXPECT_EQ(ReadDecimal("2" + std::string(4932, '0'), value), DecimalReading::OutOfRange);
-    EXPECT_EQ(ReadDecimal("-1" + std::string(5000, '0') + ".5", value), DecimalReading::OutOfRange);
+    EXPECT_EQ(ReadDecimal(std::string("2").append(4932, '0'), value), DecimalReading::OutOfRange);
+    EXPECT_EQ(ReadDecimal(WithDecimals(std::string("-1").append(5000, '0'), 0, '5'), value),
+              DecimalReading::OutOfRange);
 }
 
 TEST(ReadDecimal, OnlyDigitsWithOnePointAndASignInFront) {

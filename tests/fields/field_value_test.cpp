@@ -119,8 +119,9 @@ TEST(CheckFieldText, WheelDiameterBecomesTheNearest48BitReal) {
          "-0.00000000000000000000000000000000000000001", ".", FieldVerdict::OutOfRange, nullptr},
         {"above 99.0 by less than an extended value resolves is 99.0",
          "99.000000000000000000000000000001", ".", FieldVerdict::Accepted, "870000000046"},
-        {"below the smallest extended value is zero", "0." + std::string(5000, '0') + "1", ".",
-         FieldVerdict::Accepted, "000000000000"},
+        {"below the smallest extended value is zero",
+         std::string("0.").append(5000, '0').append("1"), ".", FieldVerdict::Accepted,
+         "000000000000"},
         {"a huge number is out of range", "123456789012345678901234", ".", FieldVerdict::OutOfRange,
          nullptr},
     };
