@@ -22,9 +22,13 @@ std::string_view OneLine(std::string_view text) {
 // A name that reads back as itself from the line it is written into: a section name within
 // "[" and "]", a key before "=".
 bool IsPlainName(std::string_view name, bool key) {
-    if (name.empty() || IsBlank(name.front()) || IsBlank(name.back()) ||
-        name.find_first_of(key ? "\r\n=" : "\r\n]") != std::string_view::npos) {
+    if (name.empty() || IsBlank(name.front()) || IsBlank(name.back())) {
         return false;
+    }
+    for (const char c : name) {
+        if (c == '\r' || c == '\n' || c == (key ? '=' : ']')) {
+            return false;
+        }
     }
     return !key || (name.front() != '[' && name.front() != ';' && name.front() != '#');
 }

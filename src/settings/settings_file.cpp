@@ -1,7 +1,6 @@
 #include "settings_file.h"
 
 #include "design/user_error.h"
-#include "ini_file.h"
 
 #include <array>
 #include <cerrno>
@@ -139,6 +138,10 @@ std::string SettingsFilePath(const std::string& startDir) {
 }
 
 KeptSettings SettingsFromText(std::string_view text, const WindowBounds& mainWindowOwnBounds) {
+    return SettingsFromIni(IniFile::Parse(text), mainWindowOwnBounds);
+}
+
+KeptSettings SettingsFromIni(const IniFile& ini, const WindowBounds& mainWindowOwnBounds) {
     std::vector<std::string_view> names;
     for (const IntegerKey& key : kIntegerKeys) {
         names.push_back(key.name);
@@ -146,7 +149,7 @@ KeptSettings SettingsFromText(std::string_view text, const WindowBounds& mainWin
     for (const FlagKey& key : kFlagKeys) {
         names.push_back(key.name);
     }
-    const auto values = IniFile::Parse(text).Values(kSettingsSection, names);
+    const auto values = ini.Values(kSettingsSection, names);
     KeptSettings settings;
     KeepMainWindowBounds(settings, mainWindowOwnBounds);
     auto value = values.begin();
@@ -166,6 +169,12 @@ KeptSettings SettingsFromText(std::string_view text, const WindowBounds& mainWin
 }
 
 std::string SettingsToText(std::string_view oldText, const KeptSettings& settings) {
+    IniFile ini = IniFile::Parse(oldText);
+    WriteSettings(ini, settings);
+    return ini.Serialise();
+}
+
+void WriteSettings(IniFile& ini, const KeptSettings& settings) {
     std::vector<std::string> texts;
     for (const IntegerKey& key : kIntegerKeys) {
         texts.push_back(std::to_string(settings.*key.member));
@@ -181,9 +190,7 @@ std::string SettingsToText(std::string_view oldText, const KeptSettings& setting
     for (const FlagKey& key : kFlagKeys) {
         values.push_back({key.name, *text++});
     }
-    IniFile ini = IniFile::Parse(oldText);
     ini.SetValues(kSettingsSection, values);
-    return ini.Serialise();
 }
 
 KeptSettings LoadSettings(FileSystem& fs, const std::string& startDir,

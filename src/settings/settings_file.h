@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/file_system.h"
+#include "ini_file.h"
 #include "kept_settings.h"
 #include "window_bounds.h"
 
@@ -22,6 +23,11 @@ std::string SettingsFilePath(const std::string& startDir);
 // The kept settings a settings text gives. A missing section, key or integer gives the key's
 // default; the main window's defaults are its own bounds at the time of reading.
 KeptSettings SettingsFromText(std::string_view text, const WindowBounds& mainWindowOwnBounds);
+
+// The same from a settings text already read, and the twelve keys written into it: the two
+// halves of SettingsFromText and SettingsToText, for a caller that reads the text once.
+KeptSettings SettingsFromIni(const IniFile& ini, const WindowBounds& mainWindowOwnBounds);
+void WriteSettings(IniFile& ini, const KeptSettings& settings);
 
 // `oldText` with the twelve keys of "Configuration" set to `settings`, every other line kept.
 std::string SettingsToText(std::string_view oldText, const KeptSettings& settings);
