@@ -21,6 +21,10 @@ struct ReadCase {
 // 2^64 + 1, halfway between the extended values 2^64 and 2^64 + 2.
 const std::string kHalfwayAbove2To64 = "18446744073709551617";
 
+// 1 + 2^-64, halfway between the extended values 1 and 1 + 2^-63.
+const std::string kHalfwayAbove1 =
+    "1.0000000000000000000542101086242752217003726400434970855712890625";
+
 // The decimal text of 10^exponent written out in full.
 std::string PowerOfTen(int exponent) {
     if (exponent >= 0) {
@@ -60,6 +64,9 @@ TEST(ReadDecimal, LongTextsRoundOnceToTheNearestExtendedValue) {
          WithDecimals(kHalfwayAbove2To64, 12000, '1'), false, 0x8000000000000001, 64},
         {"twelve thousand zeros after halfway are still halfway",
          WithDecimals(kHalfwayAbove2To64, 12000, '0'), false, 0x8000000000000000, 64},
+        {"halfway above 1 goes to the even 1", kHalfwayAbove1, false, 0x8000000000000000, 0},
+        {"a digit two hundred places behind halfway above 1 rounds up",
+         std::string(kHalfwayAbove1).append(200, '0').append("1"), false, 0x8000000000000001, 0},
         {"ten to the 4932nd, near the largest", PowerOfTen(4932), false, 0xD72CB2A95C7EF6CD, 16383},
         {"a subnormal", PowerOfTen(-4941), false, 0xA383F4A300000000, -16414},
         {"three times the smallest subnormal", PowerOfTen(-4950), false, 0xC000000000000000,
