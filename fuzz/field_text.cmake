@@ -1,3 +1,2 @@
-dentelo_add_fuzzer(field_text_fuzz field_text_fuzz.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/fields/field_value.cpp)
-target_link_libraries(field_text_fuzz PRIVATE dentelo_design)
+dentelo_add_fuzzer(field_text_fuzz field_text_fuzz.cpp)
+target_link_libraries(field_text_fuzz PRIVATE dentelo_field_value)

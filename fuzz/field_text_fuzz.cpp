@@ -1,5 +1,5 @@
-#include "app/fields/field_formats.h"
-#include "app/fields/field_value.h"
+#include "fields/field_formats.h"
+#include "fields/field_value.h"
 
 #include <cstdint>
 #include <cstdlib>

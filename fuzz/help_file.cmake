@@ -1,4 +1,2 @@
-dentelo_add_fuzzer(help_file_fuzz help_file_fuzz.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/help/help_file.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/help/help_html.cpp)
-target_include_directories(help_file_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/src)
+dentelo_add_fuzzer(help_file_fuzz help_file_fuzz.cpp)
+target_link_libraries(help_file_fuzz PRIVATE dentelo_helptext)

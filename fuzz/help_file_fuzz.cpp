@@ -1,9 +1,9 @@
-#include "app/help/help_file.h"
-#include "app/help/help_html.h"
+#include "helptext/help_file.h"
+#include "helptext/help_html.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 // Any bytes as a help file: the parser gives either a help file whose contents topic and links
@@ -13,7 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const HelpParseResult result = ParseHelpText(text);
     if (!result.file) {
-        const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+        int lines = 1;
+        for (auto at = text.find('\n'); at != std::string_view::npos;
+             at = text.find('\n', at + 1)) {
+            ++lines;
+        }
         if (result.error.line < 1 || result.error.line > lines || result.error.message.empty()) {
             std::abort();
         }

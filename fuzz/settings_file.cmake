@@ -1,5 +1,2 @@
-dentelo_add_fuzzer(settings_file_fuzz settings_file_fuzz.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/settings/ini_file.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/settings/settings_file.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/settings/window_bounds.cpp)
-target_link_libraries(settings_file_fuzz PRIVATE dentelo_design)
+dentelo_add_fuzzer(settings_file_fuzz settings_file_fuzz.cpp)
+target_link_libraries(settings_file_fuzz PRIVATE dentelo_settings)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field_value.h"
+#include "fields/field_value.h"
 
 #include <QLineEdit>
 #include <string>

@@ -6,7 +6,7 @@
 #include "app/look/check_box.h"
 #include "app/look/fonts.h"
 #include "app/look/styles.h"
-#include "app/settings/window_bounds.h"
+#include "settings/window_bounds.h"
 #include "chart/canvas.h"
 #include "render/painter_canvas.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/settings/kept_settings.h"
 #include "design/user_error.h"
 #include "halfstep/half_step.h"
+#include "settings/kept_settings.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "help_window.h"
 
-#include "built_in_help.h"
+#include "helptext/built_in_help.h"
 #include "design/file_system.h"
-#include "help_html.h"
+#include "helptext/help_html.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>

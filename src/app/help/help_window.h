@@ -1,6 +1,6 @@
 #pragma once
 
-#include "help_file.h"
+#include "helptext/help_file.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "app/dialogs/dialog_seam.h"
-#include "app/settings/kept_settings.h"
+#include "settings/kept_settings.h"
 #include "chart/chart_layout.h"
 #include "design/design_file.h"
 #include "main_window.h"

@@ -1,5 +1,5 @@
 #include "app/fields/entry_field.h"
-#include "app/settings/kept_settings.h"
+#include "settings/kept_settings.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_painting.h"
 #include "chart_surface.h"

@@ -8,8 +8,8 @@
 #include "app/mainwindow/main_window.h"
 #include "app/printing/print_command.h"
 #include "app/resources/program_icon.h"
-#include "app/settings/settings_file.h"
-#include "app/settings/window_bounds.h"
+#include "settings/settings_file.h"
+#include "settings/window_bounds.h"
 #include "main_window_print_host.h"
 #include "render/painter_canvas.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/kept_settings.h"
+#include "settings/kept_settings.h"
 
 #include <QString>
 #include <QStringList>

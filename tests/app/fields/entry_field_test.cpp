@@ -1,7 +1,7 @@
 #include "app/dialogs/scripted_dialogs.h"
 #include "app/fields/entry_field.h"
 #include "app/fields/field_controller.h"
-#include "app/fields/field_formats.h"
+#include "fields/field_formats.h"
 
 #include <QAction>
 #include <QLocale>

@@ -1,9 +1,9 @@
 #include "app/halfstepwindow/half_step_window.h"
 #include "app/help/help_context.h"
-#include "app/settings/settings_file.h"
 #include "chart/chart_layout.h"
 #include "design/design_transfer.h"
 #include "render/painter_canvas.h"
+#include "settings/settings_file.h"
 
 #include <QApplication>
 #include <QCheckBox>

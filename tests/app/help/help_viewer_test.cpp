@@ -1,7 +1,7 @@
-#include "app/help/built_in_help.h"
 #include "app/help/help_service.h"
 #include "app/help/help_viewer.h"
 #include "app/help/help_window.h"
+#include "helptext/built_in_help.h"
 
 #include <QDir>
 #include <QFile>

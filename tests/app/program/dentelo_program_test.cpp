@@ -4,10 +4,10 @@
 #include "app/help/help_service.h"
 #include "app/mainwindow/main_window.h"
 #include "app/printing/print_command.h"
-#include "app/settings/settings_file.h"
 #include "help/recording_help_service.h"
 #include "main_window_fixture.h"
 #include "render/painter_canvas.h"
+#include "settings/settings_file.h"
 
 #include "app/program/dentelo_program.h"
 

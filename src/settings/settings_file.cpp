@@ -1,0 +1,226 @@
+#include "settings_file.h"
+
+#include "design/user_error.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace dentelo {
+
+namespace {
+
+constexpr char kSeparator = '/';
+
+// Far beyond any settings file; a bigger file is not read, and not replaced either.
+constexpr std::uint64_t kLargestSettingsFile = 16u << 20;
+
+struct IntegerKey {
+    std::string_view name;
+    std::int16_t KeptSettings::*member;
+};
+
+struct FlagKey {
+    std::string_view name;
+    bool KeptSettings::*member;
+};
+
+// The keys in the order they are read and written: the eight bounds, then the four flags.
+constexpr std::array<IntegerKey, 8> kIntegerKeys{{
+    {"HSLeft", &KeptSettings::hsLeft},
+    {"HSTop", &KeptSettings::hsTop},
+    {"HSWidth", &KeptSettings::hsWidth},
+    {"HSHeight", &KeptSettings::hsHeight},
+    {"MainLeft", &KeptSettings::mainLeft},
+    {"MainTop", &KeptSettings::mainTop},
+    {"MainWidth", &KeptSettings::mainWidth},
+    {"MainHeight", &KeptSettings::mainHeight},
+}};
+
+constexpr std::array<FlagKey, 4> kFlagKeys{{
+    {"HSOnTop", &KeptSettings::hsOnTop},
+    {"HSFW1Checked", &KeptSettings::hsFw1Checked},
+    {"HSFW2Checked", &KeptSettings::hsFw2Checked},
+    {"HSFW3Checked", &KeptSettings::hsFw3Checked},
+}};
+
+struct SettingInteger {
+    std::uint16_t low16 = 0;
+    bool nonZero = false;
+};
+
+int DigitValue(char c, int base) {
+    int value = -1;
+    if (c >= '0' && c <= '9') {
+        value = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+        value = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+        value = c - 'A' + 10;
+    }
+    return value < base ? value : -1;
+}
+
+// Decimal with an optional sign, or hexadecimal after "0x" in any case. Only the low 16 bits
+// are kept, so a number of any length reads, cut as a 16-bit value would be.
+std::optional<SettingInteger> ParseSettingInteger(std::string_view text) {
+    int base = 10;
+    bool negative = false;
+    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    } else if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    SettingInteger result;
+    std::uint32_t low = 0;
+    for (const char c : text) {
+        const int digit = DigitValue(c, base);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        low =
+            (low * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digit)) & 0xFFFFu;
+        result.nonZero = result.nonZero || digit != 0;
+    }
+    if (negative) {
+        low = (0x10000u - low) & 0xFFFFu;
+    }
+    result.low16 = static_cast<std::uint16_t>(low);
+    return result;
+}
+
+std::string UnableToWrite(const std::string& path) {
+    return "Unable to write to " + path;
+}
+
+// The file's whole text; nullopt when it cannot be read. A missing file reads as empty and
+// sets `missing`.
+std::optional<std::string> ReadWholeFile(FileSystem& fs, const std::string& path, bool& missing) {
+    missing = false;
+    int handle = -1;
+    const int openError = fs.OpenRead(path, handle);
+    if (openError != 0) {
+        missing = openError == ENOENT;
+        return std::nullopt;
+    }
+    HandleCloser closer(fs, handle);
+    std::uint64_t size = 0;
+    if (fs.Size(handle, size) != 0 || size > kLargestSettingsFile) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    std::size_t got = 0;
+    if (fs.ReadAt(handle, 0, text.data(), text.size(), got) != 0) {
+        return std::nullopt;
+    }
+    text.resize(got);
+    return text;
+}
+
+} // namespace
+
+std::string AddBackslash(std::string directory) {
+    if (directory.empty() || directory.back() != kSeparator) {
+        directory += kSeparator;
+    }
+    return directory;
+}
+
+std::string SettingsFilePath(const std::string& startDir) {
+    return startDir + std::string(kSettingsFileName);
+}
+
+KeptSettings SettingsFromText(std::string_view text, const WindowBounds& mainWindowOwnBounds) {
+    return SettingsFromIni(IniFile::Parse(text), mainWindowOwnBounds);
+}
+
+KeptSettings SettingsFromIni(const IniFile& ini, const WindowBounds& mainWindowOwnBounds) {
+    std::vector<std::string_view> names;
+    for (const IntegerKey& key : kIntegerKeys) {
+        names.push_back(key.name);
+    }
+    for (const FlagKey& key : kFlagKeys) {
+        names.push_back(key.name);
+    }
+    const auto values = ini.Values(kSettingsSection, names);
+    KeptSettings settings;
+    KeepMainWindowBounds(settings, mainWindowOwnBounds);
+    auto value = values.begin();
+    for (const IntegerKey& key : kIntegerKeys) {
+        if (const auto number = *value ? ParseSettingInteger(**value) : std::nullopt) {
+            settings.*key.member = static_cast<std::int16_t>(number->low16);
+        }
+        ++value;
+    }
+    for (const FlagKey& key : kFlagKeys) {
+        if (const auto number = *value ? ParseSettingInteger(**value) : std::nullopt) {
+            settings.*key.member = number->nonZero;
+        }
+        ++value;
+    }
+    return settings;
+}
+
+std::string SettingsToText(std::string_view oldText, const KeptSettings& settings) {
+    IniFile ini = IniFile::Parse(oldText);
+    WriteSettings(ini, settings);
+    return ini.Serialise();
+}
+
+void WriteSettings(IniFile& ini, const KeptSettings& settings) {
+    std::vector<std::string> texts;
+    for (const IntegerKey& key : kIntegerKeys) {
+        texts.push_back(std::to_string(settings.*key.member));
+    }
+    for (const FlagKey& key : kFlagKeys) {
+        texts.emplace_back(settings.*key.member ? "1" : "0");
+    }
+    std::vector<IniFile::KeyValue> values;
+    auto text = texts.begin();
+    for (const IntegerKey& key : kIntegerKeys) {
+        values.push_back({key.name, *text++});
+    }
+    for (const FlagKey& key : kFlagKeys) {
+        values.push_back({key.name, *text++});
+    }
+    ini.SetValues(kSettingsSection, values);
+}
+
+KeptSettings LoadSettings(FileSystem& fs, const std::string& startDir,
+                          const WindowBounds& mainWindowOwnBounds) {
+    bool missing = false;
+    const auto text = ReadWholeFile(fs, SettingsFilePath(startDir), missing);
+    return SettingsFromText(text.value_or(std::string()), mainWindowOwnBounds);
+}
+
+KeptSettings LoadSettings(const std::string& startDir, const WindowBounds& mainWindowOwnBounds) {
+    return LoadSettings(HostFileSystem(), startDir, mainWindowOwnBounds);
+}
+
+void SaveSettings(FileSystem& fs, const std::string& startDir, const KeptSettings& settings) {
+    const std::string path = SettingsFilePath(startDir);
+    bool missing = false;
+    const auto oldText = ReadWholeFile(fs, path, missing);
+    // A file that exists but cannot be read is not replaced: its other sections would be lost.
+    if (!oldText && !missing) {
+        throw UserError(UnableToWrite(path));
+    }
+    const std::string text = SettingsToText(oldText.value_or(std::string()), settings);
+
+    if (ReplaceFileContents(fs, path, text.data(), text.size()) != 0) {
+        throw UserError(UnableToWrite(path));
+    }
+}
+
+void SaveSettings(const std::string& startDir, const KeptSettings& settings) {
+    SaveSettings(HostFileSystem(), startDir, settings);
+}
+
+} // namespace dentelo
