@@ -31,13 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const WindowBounds own{208, 108, 600, 439};
     KeptSettings settings = SettingsFromIni(ini, own);
-    settings.hsWidth = static_cast<std::int16_t>(settings.hsWidth ^ 0x55);
-    settings.hsOnTop = !settings.hsOnTop;
+    settings.halfStepBounds.width = static_cast<std::int16_t>(settings.halfStepBounds.width ^ 0x55);
+    settings.halfStepOnTop = !settings.halfStepOnTop;
     WriteSettings(ini, settings);
     const std::string written = ini.Serialise();
     const KeptSettings reread = SettingsFromText(written, own);
-    if (reread.hsWidth != settings.hsWidth || reread.hsOnTop != settings.hsOnTop ||
-        reread.mainHeight != settings.mainHeight || reread.hsFw3Checked != settings.hsFw3Checked) {
+    if (reread.halfStepBounds.width != settings.halfStepBounds.width ||
+        reread.halfStepOnTop != settings.halfStepOnTop ||
+        reread.mainBounds.height != settings.mainBounds.height ||
+        reread.ringIncluded[2] != settings.ringIncluded[2]) {
         std::abort();
     }
     // Lines before the first section header belong to no section and must all be kept, in

@@ -1,24 +1,24 @@
 #pragma once
 
-#include <cstdint>
+#include "window_bounds.h"
+
+#include <array>
 
 namespace dentelo {
 
+// Where the main window stands before any settings: its designed place and outer size, frame,
+// title bar and menu bar included.
+inline constexpr WindowBounds kDesignedMainBounds{208, 108, 600, 439};
+
 // The values kept between runs in the settings file and held in memory for the whole run: the
-// half-step window's bounds, stacking and include boxes, and the main window's bounds.
+// half-step window's bounds, stacking and chain-ring include boxes, and the main window's
+// bounds. The bounds hold values the file can keep (see KeptBounds).
 struct KeptSettings {
-    std::int16_t hsLeft = 10;
-    std::int16_t hsTop = 10;
-    std::int16_t hsWidth = 372;
-    std::int16_t hsHeight = 300;
-    std::int16_t mainLeft = 208;
-    std::int16_t mainTop = 108;
-    std::int16_t mainWidth = 600;
-    std::int16_t mainHeight = 439;
-    bool hsOnTop = false;
-    bool hsFw1Checked = true;
-    bool hsFw2Checked = true;
-    bool hsFw3Checked = false;
+    WindowBounds halfStepBounds{10, 10, 372, 300};
+    WindowBounds mainBounds = kDesignedMainBounds;
+    bool halfStepOnTop = false;
+    // Whether the half-step list includes the first, second and third chain ring.
+    std::array<bool, 3> ringIncluded{true, true, false};
 };
 
 } // namespace dentelo

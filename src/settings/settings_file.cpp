@@ -12,38 +12,37 @@ namespace dentelo {
 
 namespace {
 
-constexpr char kSeparator = '/';
-
 // Far beyond any settings file; a bigger file is not read, and not replaced either.
 constexpr std::uint64_t kLargestSettingsFile = 16u << 20;
 
-struct IntegerKey {
+struct BoundsKey {
     std::string_view name;
-    std::int16_t KeptSettings::*member;
+    WindowBounds KeptSettings::*window;
+    int WindowBounds::*side;
 };
 
 struct FlagKey {
     std::string_view name;
-    bool KeptSettings::*member;
+    bool& (*flag)(KeptSettings&);
 };
 
 // The keys in the order they are read and written: the eight bounds, then the four flags.
-constexpr std::array<IntegerKey, 8> kIntegerKeys{{
-    {"HSLeft", &KeptSettings::hsLeft},
-    {"HSTop", &KeptSettings::hsTop},
-    {"HSWidth", &KeptSettings::hsWidth},
-    {"HSHeight", &KeptSettings::hsHeight},
-    {"MainLeft", &KeptSettings::mainLeft},
-    {"MainTop", &KeptSettings::mainTop},
-    {"MainWidth", &KeptSettings::mainWidth},
-    {"MainHeight", &KeptSettings::mainHeight},
+constexpr std::array<BoundsKey, 8> kBoundsKeys{{
+    {"HSLeft", &KeptSettings::halfStepBounds, &WindowBounds::left},
+    {"HSTop", &KeptSettings::halfStepBounds, &WindowBounds::top},
+    {"HSWidth", &KeptSettings::halfStepBounds, &WindowBounds::width},
+    {"HSHeight", &KeptSettings::halfStepBounds, &WindowBounds::height},
+    {"MainLeft", &KeptSettings::mainBounds, &WindowBounds::left},
+    {"MainTop", &KeptSettings::mainBounds, &WindowBounds::top},
+    {"MainWidth", &KeptSettings::mainBounds, &WindowBounds::width},
+    {"MainHeight", &KeptSettings::mainBounds, &WindowBounds::height},
 }};
 
 constexpr std::array<FlagKey, 4> kFlagKeys{{
-    {"HSOnTop", &KeptSettings::hsOnTop},
-    {"HSFW1Checked", &KeptSettings::hsFw1Checked},
-    {"HSFW2Checked", &KeptSettings::hsFw2Checked},
-    {"HSFW3Checked", &KeptSettings::hsFw3Checked},
+    {"HSOnTop", [](KeptSettings& s) -> bool& { return s.halfStepOnTop; }},
+    {"HSFW1Checked", [](KeptSettings& s) -> bool& { return s.ringIncluded[0]; }},
+    {"HSFW2Checked", [](KeptSettings& s) -> bool& { return s.ringIncluded[1]; }},
+    {"HSFW3Checked", [](KeptSettings& s) -> bool& { return s.ringIncluded[2]; }},
 }};
 
 struct SettingInteger {
@@ -126,13 +125,6 @@ std::optional<std::string> ReadWholeFile(FileSystem& fs, const std::string& path
 
 } // namespace
 
-std::string AddBackslash(std::string directory) {
-    if (directory.empty() || directory.back() != kSeparator) {
-        directory += kSeparator;
-    }
-    return directory;
-}
-
 std::string SettingsFilePath(const std::string& startDir) {
     return startDir + std::string(kSettingsFileName);
 }
@@ -143,7 +135,7 @@ KeptSettings SettingsFromText(std::string_view text, const WindowBounds& mainWin
 
 KeptSettings SettingsFromIni(const IniFile& ini, const WindowBounds& mainWindowOwnBounds) {
     std::vector<std::string_view> names;
-    for (const IntegerKey& key : kIntegerKeys) {
+    for (const BoundsKey& key : kBoundsKeys) {
         names.push_back(key.name);
     }
     for (const FlagKey& key : kFlagKeys) {
@@ -151,17 +143,17 @@ KeptSettings SettingsFromIni(const IniFile& ini, const WindowBounds& mainWindowO
     }
     const auto values = ini.Values(kSettingsSection, names);
     KeptSettings settings;
-    KeepMainWindowBounds(settings, mainWindowOwnBounds);
+    settings.mainBounds = KeptBounds(mainWindowOwnBounds);
     auto value = values.begin();
-    for (const IntegerKey& key : kIntegerKeys) {
+    for (const BoundsKey& key : kBoundsKeys) {
         if (const auto number = *value ? ParseSettingInteger(**value) : std::nullopt) {
-            settings.*key.member = static_cast<std::int16_t>(number->low16);
+            settings.*key.window.*key.side = static_cast<std::int16_t>(number->low16);
         }
         ++value;
     }
     for (const FlagKey& key : kFlagKeys) {
         if (const auto number = *value ? ParseSettingInteger(**value) : std::nullopt) {
-            settings.*key.member = number->nonZero;
+            key.flag(settings) = number->nonZero;
         }
         ++value;
     }
@@ -175,16 +167,20 @@ std::string SettingsToText(std::string_view oldText, const KeptSettings& setting
 }
 
 void WriteSettings(IniFile& ini, const KeptSettings& settings) {
+    // The file keeps 16-bit values, whatever the bounds in memory hold.
+    KeptSettings written = settings;
+    written.halfStepBounds = KeptBounds(settings.halfStepBounds);
+    written.mainBounds = KeptBounds(settings.mainBounds);
     std::vector<std::string> texts;
-    for (const IntegerKey& key : kIntegerKeys) {
-        texts.push_back(std::to_string(settings.*key.member));
+    for (const BoundsKey& key : kBoundsKeys) {
+        texts.push_back(std::to_string(written.*key.window.*key.side));
     }
     for (const FlagKey& key : kFlagKeys) {
-        texts.emplace_back(settings.*key.member ? "1" : "0");
+        texts.emplace_back(key.flag(written) ? "1" : "0");
     }
     std::vector<IniFile::KeyValue> values;
     auto text = texts.begin();
-    for (const IntegerKey& key : kIntegerKeys) {
+    for (const BoundsKey& key : kBoundsKeys) {
         values.push_back({key.name, *text++});
     }
     for (const FlagKey& key : kFlagKeys) {

@@ -13,10 +13,6 @@ namespace dentelo {
 inline constexpr std::string_view kSettingsFileName = "DENTELO.INI";
 inline constexpr std::string_view kSettingsSection = "Configuration";
 
-// The directory with the host's separator ("/") appended unless it already ends with one; an
-// empty text gives "/".
-std::string AddBackslash(std::string directory);
-
 // The start directory (with its separator) followed by "DENTELO.INI".
 std::string SettingsFilePath(const std::string& startDir);
 

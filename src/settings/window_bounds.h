@@ -1,7 +1,5 @@
 #pragma once
 
-#include "kept_settings.h"
-
 namespace dentelo {
 
 // A window's outer rectangle in screen pixels: frame and title bar included.
@@ -14,14 +12,8 @@ struct WindowBounds {
     friend bool operator==(const WindowBounds&, const WindowBounds&) = default;
 };
 
-// The main window's current bounds become the main window settings (cut to 16 bits, as the
-// settings file keeps them).
-void KeepMainWindowBounds(KeptSettings& settings, const WindowBounds& current);
-// The bounds the main window takes from the main window settings.
-WindowBounds ApplyMainWindowBounds(const KeptSettings& settings);
-
-void KeepHalfStepBounds(KeptSettings& settings, const WindowBounds& current);
-WindowBounds HalfStepBounds(const KeptSettings& settings);
+// The bounds as the settings file keeps them: each value cut to 16 bits.
+WindowBounds KeptBounds(const WindowBounds& bounds);
 
 // The bounds moved to the middle of a screen of the given size, left and top at least 0: where
 // the main window appears at its first showing.

@@ -2,6 +2,7 @@
 
 #include "design/user_error.h"
 #include "memory_file_system.h"
+#include "support/trailing_separator.h"
 #include "support/unprivileged_user.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ namespace dentelo {
 namespace {
 
 using testing::MemoryFileSystem;
+using testing::WithTrailingSeparator;
 
 // The main window's own bounds, deliberately not its designed ones, so the defaults of the
 // main window keys are seen to come from the window.
@@ -24,30 +26,30 @@ constexpr WindowBounds kOwnBounds{11, 22, 333, 444};
 
 KeptSettings FirstRunSettings() {
     KeptSettings settings;
-    KeepMainWindowBounds(settings, kOwnBounds);
+    settings.mainBounds = kOwnBounds;
     return settings;
 }
 
 void ExpectSameSettings(const KeptSettings& actual, const KeptSettings& expected) {
-    EXPECT_EQ(actual.hsLeft, expected.hsLeft);
-    EXPECT_EQ(actual.hsTop, expected.hsTop);
-    EXPECT_EQ(actual.hsWidth, expected.hsWidth);
-    EXPECT_EQ(actual.hsHeight, expected.hsHeight);
-    EXPECT_EQ(actual.mainLeft, expected.mainLeft);
-    EXPECT_EQ(actual.mainTop, expected.mainTop);
-    EXPECT_EQ(actual.mainWidth, expected.mainWidth);
-    EXPECT_EQ(actual.mainHeight, expected.mainHeight);
-    EXPECT_EQ(actual.hsOnTop, expected.hsOnTop);
-    EXPECT_EQ(actual.hsFw1Checked, expected.hsFw1Checked);
-    EXPECT_EQ(actual.hsFw2Checked, expected.hsFw2Checked);
-    EXPECT_EQ(actual.hsFw3Checked, expected.hsFw3Checked);
+    EXPECT_EQ(actual.halfStepBounds.left, expected.halfStepBounds.left);
+    EXPECT_EQ(actual.halfStepBounds.top, expected.halfStepBounds.top);
+    EXPECT_EQ(actual.halfStepBounds.width, expected.halfStepBounds.width);
+    EXPECT_EQ(actual.halfStepBounds.height, expected.halfStepBounds.height);
+    EXPECT_EQ(actual.mainBounds.left, expected.mainBounds.left);
+    EXPECT_EQ(actual.mainBounds.top, expected.mainBounds.top);
+    EXPECT_EQ(actual.mainBounds.width, expected.mainBounds.width);
+    EXPECT_EQ(actual.mainBounds.height, expected.mainBounds.height);
+    EXPECT_EQ(actual.halfStepOnTop, expected.halfStepOnTop);
+    EXPECT_EQ(actual.ringIncluded[0], expected.ringIncluded[0]);
+    EXPECT_EQ(actual.ringIncluded[1], expected.ringIncluded[1]);
+    EXPECT_EQ(actual.ringIncluded[2], expected.ringIncluded[2]);
 }
 
-TEST(AddBackslash, AppendsTheSeparatorOnce) {
-    EXPECT_EQ(AddBackslash(""), "/");
-    EXPECT_EQ(AddBackslash("/home/rider"), "/home/rider/");
-    EXPECT_EQ(AddBackslash("/home/rider/"), "/home/rider/");
-    EXPECT_EQ(AddBackslash("/"), "/");
+TEST(WithTrailingSeparator, AppendsTheSeparatorOnce) {
+    EXPECT_EQ(WithTrailingSeparator(""), "/");
+    EXPECT_EQ(WithTrailingSeparator("/home/rider"), "/home/rider/");
+    EXPECT_EQ(WithTrailingSeparator("/home/rider/"), "/home/rider/");
+    EXPECT_EQ(WithTrailingSeparator("/"), "/");
 }
 
 TEST(SettingsFromText, ReadsValuesAndFallsBackToDefaults) {
@@ -61,14 +63,14 @@ TEST(SettingsFromText, ReadsValuesAndFallsBackToDefaults) {
          [](KeptSettings&) {}},
         {"decimal values", "[Configuration]\nHSLeft=-20\nHSTop=+30\nMainWidth=800\n",
          [](KeptSettings& s) {
-             s.hsLeft = -20;
-             s.hsTop = 30;
-             s.mainWidth = 800;
+             s.halfStepBounds.left = -20;
+             s.halfStepBounds.top = 30;
+             s.mainBounds.width = 800;
          }},
         {"0x200 is hexadecimal 512", "[Configuration]\nHSWidth=0x200\n",
-         [](KeptSettings& s) { s.hsWidth = 512; }},
+         [](KeptSettings& s) { s.halfStepBounds.width = 512; }},
         {"0X and upper-case digits", "[Configuration]\nHSWidth=0X1F4\n",
-         [](KeptSettings& s) { s.hsWidth = 500; }},
+         [](KeptSettings& s) { s.halfStepBounds.width = 500; }},
         {"wide gives the default", "[Configuration]\nHSWidth=wide\n", [](KeptSettings&) {}},
         {"an empty value gives the default", "[Configuration]\nHSWidth=\n", [](KeptSettings&) {}},
         {"a trailing word gives the default", "[Configuration]\nHSWidth=400px\n",
@@ -77,34 +79,35 @@ TEST(SettingsFromText, ReadsValuesAndFallsBackToDefaults) {
         {"a signed hexadecimal gives the default", "[Configuration]\nHSWidth=-0x10\n",
          [](KeptSettings&) {}},
         {"70000 is cut to its low 16 bits", "[Configuration]\nMainHeight=70000\n",
-         [](KeptSettings& s) { s.mainHeight = 4464; }},
+         [](KeptSettings& s) { s.mainBounds.height = 4464; }},
         {"65535 and 0xFFFF are -1", "[Configuration]\nHSLeft=65535\nHSTop=0xFFFF\n",
          [](KeptSettings& s) {
-             s.hsLeft = -1;
-             s.hsTop = -1;
+             s.halfStepBounds.left = -1;
+             s.halfStepBounds.top = -1;
          }},
         {"a very long number is cut too", "[Configuration]\nHSLeft=123456789012345678901\n",
-         [](KeptSettings& s) { s.hsLeft = 0x6C35; }},
+         [](KeptSettings& s) { s.halfStepBounds.left = 0x6C35; }},
         {"HSOnTop 2 reads as true", "[Configuration]\nHSOnTop=2\n",
-         [](KeptSettings& s) { s.hsOnTop = true; }},
+         [](KeptSettings& s) { s.halfStepOnTop = true; }},
         {"a flag of 65536 is a non-zero integer", "[Configuration]\nHSOnTop=65536\n",
-         [](KeptSettings& s) { s.hsOnTop = true; }},
+         [](KeptSettings& s) { s.halfStepOnTop = true; }},
         {"flags of 0 and -1", "[Configuration]\nHSFW1Checked=0\nHSFW3Checked=-1\n",
          [](KeptSettings& s) {
-             s.hsFw1Checked = false;
-             s.hsFw3Checked = true;
+             s.ringIncluded[0] = false;
+             s.ringIncluded[2] = true;
          }},
         {"a flag that is not an integer gives the default",
          "[Configuration]\nHSFW1Checked=no\nHSFW3Checked=yes\n", [](KeptSettings&) {}},
         {"section and key names ignore letter case", "[CONFIGURATION]\nhswidth=400\nHsOnTop=1\n",
          [](KeptSettings& s) {
-             s.hsWidth = 400;
-             s.hsOnTop = true;
+             s.halfStepBounds.width = 400;
+             s.halfStepOnTop = true;
          }},
         {"blanks around the equals sign and windows line ends",
-         "[Configuration]\r\n  HSWidth \t= 400 \r\n", [](KeptSettings& s) { s.hsWidth = 400; }},
+         "[Configuration]\r\n  HSWidth \t= 400 \r\n",
+         [](KeptSettings& s) { s.halfStepBounds.width = 400; }},
         {"keys of other sections are not read", "[Configuration]\nHSTop=5\n[Other]\nHSWidth=400\n",
-         [](KeptSettings& s) { s.hsTop = 5; }},
+         [](KeptSettings& s) { s.halfStepBounds.top = 5; }},
         {"all twelve keys",
          "[Configuration]\nHSLeft=1\nHSTop=2\nHSWidth=3\nHSHeight=4\nMainLeft=5\nMainTop=6\n"
          "MainWidth=7\nMainHeight=8\nHSOnTop=1\nHSFW1Checked=0\nHSFW2Checked=0\nHSFW3Checked=1\n",
@@ -121,16 +124,17 @@ TEST(SettingsFromText, ReadsValuesAndFallsBackToDefaults) {
 TEST(SettingsFromText, FirstRunDefaultsAreTheDesignedOnes) {
     const KeptSettings settings = SettingsFromText("", {208, 108, 600, 439});
     ExpectSameSettings(settings, KeptSettings{});
-    EXPECT_EQ(settings.hsWidth, 372);
-    EXPECT_EQ(settings.hsHeight, 300);
-    EXPECT_FALSE(settings.hsOnTop);
-    EXPECT_TRUE(settings.hsFw1Checked);
-    EXPECT_TRUE(settings.hsFw2Checked);
-    EXPECT_FALSE(settings.hsFw3Checked);
+    EXPECT_EQ(settings.halfStepBounds.width, 372);
+    EXPECT_EQ(settings.halfStepBounds.height, 300);
+    EXPECT_FALSE(settings.halfStepOnTop);
+    EXPECT_TRUE(settings.ringIncluded[0]);
+    EXPECT_TRUE(settings.ringIncluded[1]);
+    EXPECT_FALSE(settings.ringIncluded[2]);
 }
 
 TEST(SettingsToText, WritesTheTwelveKeysInOrder) {
-    const KeptSettings settings{10, 10, 372, 300, 208, 108, 600, 439, false, true, true, false};
+    const KeptSettings settings{
+        {10, 10, 372, 300}, {208, 108, 600, 439}, false, {true, true, false}};
     EXPECT_EQ(SettingsToText("", settings), "[Configuration]\n"
                                             "HSLeft=10\n"
                                             "HSTop=10\n"
@@ -144,6 +148,19 @@ TEST(SettingsToText, WritesTheTwelveKeysInOrder) {
                                             "HSFW1Checked=1\n"
                                             "HSFW2Checked=1\n"
                                             "HSFW3Checked=0\n");
+}
+
+TEST(SettingsToText, BoundsBeyond16BitsAreWrittenCutAsTheyReadBack) {
+    KeptSettings settings;
+    settings.halfStepBounds = {70000, -32769, 65536 + 372, 300};
+    settings.mainBounds.width = -65536 - 600;
+    const std::string text = SettingsToText("", settings);
+    EXPECT_NE(text.find("HSLeft=4464\n"), std::string::npos);
+    EXPECT_NE(text.find("HSTop=32767\n"), std::string::npos);
+    EXPECT_NE(text.find("HSWidth=372\n"), std::string::npos);
+    EXPECT_NE(text.find("MainWidth=-600\n"), std::string::npos);
+    EXPECT_EQ(SettingsFromText(text, kOwnBounds).halfStepBounds,
+              KeptBounds(settings.halfStepBounds));
 }
 
 TEST(SettingsToText, KeepsEveryOtherLineByteForByte) {
@@ -160,7 +177,7 @@ TEST(SettingsToText, KeepsEveryOtherLineByteForByte) {
                                "[Last]\r\n"
                                "x=y";
     KeptSettings settings = SettingsFromText(before, kOwnBounds);
-    settings.hsLeft = -3;
+    settings.halfStepBounds.left = -3;
     const std::string after = SettingsToText(before, settings);
     EXPECT_EQ(after, "; Dentelo settings\r\n"
                      "[Printer]\r\n"
@@ -192,14 +209,14 @@ TEST(SettingsFile, ReadsAndWritesTheFileOfTheStartDirectory) {
     fs.files["/first/DENTELO.INI"] = "[Configuration]\nHSWidth=400\n";
     fs.files["/second/DENTELO.INI"] = "[Configuration]\nHSWidth=500\n";
 
-    EXPECT_EQ(LoadSettings(fs, "/first/", kOwnBounds).hsWidth, 400);
+    EXPECT_EQ(LoadSettings(fs, "/first/", kOwnBounds).halfStepBounds.width, 400);
     KeptSettings settings = LoadSettings(fs, "/second/", kOwnBounds);
-    EXPECT_EQ(settings.hsWidth, 500);
+    EXPECT_EQ(settings.halfStepBounds.width, 500);
 
-    settings.hsOnTop = true;
+    settings.halfStepOnTop = true;
     SaveSettings(fs, "/second/", settings);
     EXPECT_EQ(fs.files["/first/DENTELO.INI"], "[Configuration]\nHSWidth=400\n");
-    EXPECT_TRUE(LoadSettings(fs, "/second/", kOwnBounds).hsOnTop);
+    EXPECT_TRUE(LoadSettings(fs, "/second/", kOwnBounds).halfStepOnTop);
     EXPECT_EQ(fs.files.size(), 2u);
     EXPECT_EQ(fs.OpenHandles(), 0u);
 }
@@ -247,11 +264,11 @@ TEST(SettingsFile, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
     fs.failing = MemoryFileSystem::Step::CreateTemporary;
     fs.failError = EACCES;
     KeptSettings settings = FirstRunSettings();
-    settings.hsLeft = 123;
+    settings.halfStepBounds.left = 123;
     SaveSettings(fs, "/start/", settings);
     ASSERT_EQ(fs.files.size(), 1u);
     EXPECT_TRUE(fs.files["/start/DENTELO.INI"].starts_with("[Other]\nkept=1\n"));
-    EXPECT_EQ(LoadSettings(fs, "/start/", kOwnBounds).hsLeft, 123);
+    EXPECT_EQ(LoadSettings(fs, "/start/", kOwnBounds).halfStepBounds.left, 123);
     EXPECT_EQ(fs.OpenHandles(), 0u);
 
     // With no file there to write in place, the folder's refusal stands.
@@ -305,7 +322,7 @@ protected:
         std::filesystem::permissions(m_dir, std::filesystem::perms(0755));
         std::filesystem::permissions(m_dir / "start", std::filesystem::perms(0755));
         m_settings = FirstRunSettings();
-        m_settings.hsLeft = 123;
+        m_settings.halfStepBounds.left = 123;
     }
     void TearDown() override {
         std::error_code ignored;
@@ -313,7 +330,7 @@ protected:
         std::filesystem::remove_all(m_dir);
     }
 
-    std::string StartDir() const { return AddBackslash((m_dir / "start").string()); }
+    std::string StartDir() const { return WithTrailingSeparator((m_dir / "start").string()); }
     std::filesystem::path IniPath() const { return m_dir / "start" / "DENTELO.INI"; }
     void WriteIni(const std::string& text) const {
         std::ofstream(IniPath(), std::ios::binary) << text;
@@ -417,7 +434,7 @@ TEST_F(HostSettingsTest, ASymbolicLinkIsWrittenThroughAndStaysALink) {
         target.text.starts_with("[Other]\r\nkept=1\r\n\r\n[Configuration]\r\nHSLeft=123\r\n"))
         << target.text;
     EXPECT_EQ(target.mode, 0604);
-    EXPECT_EQ(LoadSettings(StartDir(), kOwnBounds).hsLeft, 123);
+    EXPECT_EQ(LoadSettings(StartDir(), kOwnBounds).halfStepBounds.left, 123);
     EXPECT_EQ(FilesInStartDir(), 1);
 }
 
@@ -483,11 +500,11 @@ TEST(SettingsFile, RoundTripOnTheHostFileSystem) {
         std::filesystem::temp_directory_path() / ("dentelo-settings-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const std::string startDir = AddBackslash(dir.string());
+    const std::string startDir = WithTrailingSeparator(dir.string());
     { std::ofstream(dir / "DENTELO.INI", std::ios::binary) << "[Other]\r\nkept=1\r\n"; }
     KeptSettings settings = LoadSettings(startDir, kOwnBounds);
-    settings.hsLeft = 123;
-    settings.hsFw3Checked = true;
+    settings.halfStepBounds.left = 123;
+    settings.ringIncluded[2] = true;
     SaveSettings(startDir, settings);
 
     ExpectSameSettings(LoadSettings(startDir, {}), settings);

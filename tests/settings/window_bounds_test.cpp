@@ -1,3 +1,4 @@
+#include "settings/kept_settings.h"
 #include "settings/window_bounds.h"
 
 #include <gtest/gtest.h>
@@ -7,15 +8,15 @@ namespace {
 
 TEST(WindowBounds, MainWindowBoundsGoIntoTheSettingsAndBack) {
     KeptSettings settings;
-    KeepMainWindowBounds(settings, {-4, 0, 1920, 1050});
-    EXPECT_EQ(ApplyMainWindowBounds(settings), (WindowBounds{-4, 0, 1920, 1050}));
-    EXPECT_EQ(HalfStepBounds(settings), (WindowBounds{10, 10, 372, 300}));
+    settings.mainBounds = KeptBounds({-4, 0, 1920, 1050});
+    EXPECT_EQ(settings.mainBounds, (WindowBounds{-4, 0, 1920, 1050}));
+    EXPECT_EQ(settings.halfStepBounds, (WindowBounds{10, 10, 372, 300}));
 }
 
 TEST(WindowBounds, BoundsAreCutTo16BitsAsTheFileKeepsThem) {
     KeptSettings settings;
-    KeepHalfStepBounds(settings, {70000, -1, 65536 + 372, 300});
-    EXPECT_EQ(HalfStepBounds(settings), (WindowBounds{4464, -1, 372, 300}));
+    settings.halfStepBounds = KeptBounds({70000, -1, 65536 + 372, 300});
+    EXPECT_EQ(settings.halfStepBounds, (WindowBounds{4464, -1, 372, 300}));
 }
 
 TEST(WindowBounds, CentredOnScreenClampsAtZero) {

@@ -6,9 +6,9 @@
 #include "app/look/check_box.h"
 #include "app/look/fonts.h"
 #include "app/look/styles.h"
-#include "settings/window_bounds.h"
 #include "chart/canvas.h"
 #include "render/painter_canvas.h"
+#include "settings/window_bounds.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -178,12 +178,12 @@ void HalfStepWindow::BuildControls() {
 
 void HalfStepWindow::ApplyKeptSwitches() {
     hide();
-    SetStaysOnTop(m_settings.hsOnTop);
+    SetStaysOnTop(m_settings.halfStepOnTop);
     // The boxes already show the kept values before the first activation, so the list that
     // painting and printing compute follows them from the start.
-    m_ring1Box->setChecked(m_settings.hsFw1Checked);
-    m_ring2Box->setChecked(m_settings.hsFw2Checked);
-    m_ring3Box->setChecked(m_settings.hsFw3Checked);
+    m_ring1Box->setChecked(m_settings.ringIncluded[0]);
+    m_ring2Box->setChecked(m_settings.ringIncluded[1]);
+    m_ring3Box->setChecked(m_settings.ringIncluded[2]);
 }
 
 void HalfStepWindow::WindowActivated() {
@@ -194,11 +194,11 @@ void HalfStepWindow::WindowActivated() {
     ApplyKeptBounds();
     setWindowTitle(kTitle);
     m_onTopBox->setChecked(StaysOnTop());
-    m_settings.hsOnTop = m_onTopBox->isChecked();
+    m_settings.halfStepOnTop = m_onTopBox->isChecked();
     // Setting a box from the program runs no click handler, so the kept values stay as they are.
-    m_ring1Box->setChecked(m_settings.hsFw1Checked);
-    m_ring2Box->setChecked(m_settings.hsFw2Checked);
-    m_ring3Box->setChecked(m_settings.hsFw3Checked);
+    m_ring1Box->setChecked(m_settings.ringIncluded[0]);
+    m_ring2Box->setChecked(m_settings.ringIncluded[1]);
+    m_ring3Box->setChecked(m_settings.ringIncluded[2]);
     UpdateHalfStepList();
     m_activating = false;
 }
@@ -214,19 +214,19 @@ void HalfStepWindow::KeepTitle() {
 }
 
 void HalfStepWindow::IncludeBoxClicked() {
-    m_settings.hsFw1Checked = m_ring1Box->isChecked();
-    m_settings.hsFw2Checked = m_ring2Box->isChecked();
-    m_settings.hsFw3Checked = m_ring3Box->isChecked();
+    m_settings.ringIncluded[0] = m_ring1Box->isChecked();
+    m_settings.ringIncluded[1] = m_ring2Box->isChecked();
+    m_settings.ringIncluded[2] = m_ring3Box->isChecked();
     UpdateHalfStepList();
 }
 
 void HalfStepWindow::OnTopBoxClicked() {
-    m_settings.hsOnTop = m_onTopBox->isChecked();
-    SetStaysOnTop(m_settings.hsOnTop);
+    m_settings.halfStepOnTop = m_onTopBox->isChecked();
+    SetStaysOnTop(m_settings.halfStepOnTop);
 }
 
 void HalfStepWindow::KeepAndSaveSettings() {
-    m_settings.hsOnTop = m_onTopBox->isChecked();
+    m_settings.halfStepOnTop = m_onTopBox->isChecked();
     KeepBounds();
     if (m_saveSettings) {
         m_saveSettings();
@@ -306,15 +306,15 @@ void HalfStepWindow::SetStaysOnTop(bool onTop) {
 
 void HalfStepWindow::ApplyKeptBounds() {
     // The kept values are applied as they are, also off the screen.
-    const WindowBounds bounds = HalfStepBounds(m_settings);
+    const WindowBounds& bounds = m_settings.halfStepBounds;
     setFixedSize(std::max(1, bounds.width - kDesignedFrameWidth),
                  std::max(1, bounds.height - kDesignedFrameHeight));
     move(bounds.left, bounds.top);
 }
 
 void HalfStepWindow::KeepBounds() {
-    KeepHalfStepBounds(m_settings, {pos().x(), pos().y(), width() + kDesignedFrameWidth,
-                                    height() + kDesignedFrameHeight});
+    m_settings.halfStepBounds = KeptBounds(
+        {pos().x(), pos().y(), width() + kDesignedFrameWidth, height() + kDesignedFrameHeight});
 }
 
 void HalfStepWindow::changeEvent(QEvent* event) {

@@ -1,8 +1,8 @@
 #include "app/dialogs/dialog_seam.h"
-#include "settings/kept_settings.h"
 #include "chart/chart_layout.h"
 #include "design/design_file.h"
 #include "main_window.h"
+#include "settings/kept_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +69,7 @@ void MainWindow::FileNew() {
     }
     SetDesignFileName(QString::fromLatin1(kNoName));
     InitFileTransfer(m_design.record, m_tables);
-    RecordToBuffer(m_design, m_kept.hsOnTop);
+    RecordToBuffer(m_design, m_kept.halfStepOnTop);
     m_transfer.BufferToForm(m_design);
     ShowControlPanel();
     EnablePrintCommands();
@@ -117,7 +117,7 @@ void MainWindow::ReadDesign(const QString& path) {
     }
     InitFileTransfer(m_design.record, m_tables);
     m_design.record = read;
-    RecordToBuffer(m_design, m_kept.hsOnTop);
+    RecordToBuffer(m_design, m_kept.halfStepOnTop);
     m_transfer.BufferToForm(m_design);
     SetDesignFileName(path);
     ShowControlPanel();
@@ -167,7 +167,7 @@ void MainWindow::FileExit() {
 
 void MainWindow::WriteDesignFile(const QString& path) {
     m_transfer.FormToBuffer(m_design);
-    BufferToRecord(m_design, m_kept.hsOnTop);
+    BufferToRecord(m_design, m_kept.halfStepOnTop);
     dentelo::WriteDesignFile(m_services.fileSystem, FilePath(path), m_design.record);
     KeepUnchangedRecord();
 }
@@ -182,7 +182,7 @@ bool MainWindow::DesignChanged() const {
     }
     DesignState shown = m_design;
     FormTransfer(m_widgets).FormToBuffer(shown);
-    BufferToRecord(shown, m_kept.hsOnTop);
+    BufferToRecord(shown, m_kept.halfStepOnTop);
     return !SameDesignValues(shown.record, m_unchangedRecord);
 }
 

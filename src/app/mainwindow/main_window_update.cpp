@@ -1,9 +1,9 @@
 #include "app/fields/entry_field.h"
-#include "settings/kept_settings.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_painting.h"
 #include "chart_surface.h"
 #include "main_window.h"
+#include "settings/kept_settings.h"
 
 #include <QAction>
 #include <QFrame>
@@ -13,7 +13,7 @@ namespace dentelo {
 
 void MainWindow::ScreenUpdate() {
     m_transfer.FormToBuffer(m_design);
-    BufferToRecord(m_design, m_kept.hsOnTop);
+    BufferToRecord(m_design, m_kept.halfStepOnTop);
     LayOutForScreen();
     UpdateHalfStepList();
     m_widgets.chartSurface->repaint();

@@ -8,10 +8,10 @@
 #include "app/mainwindow/main_window.h"
 #include "app/printing/print_command.h"
 #include "app/resources/program_icon.h"
-#include "settings/settings_file.h"
-#include "settings/window_bounds.h"
 #include "main_window_print_host.h"
 #include "render/painter_canvas.h"
+#include "settings/settings_file.h"
+#include "settings/window_bounds.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,10 +20,6 @@
 namespace dentelo {
 
 namespace {
-
-// The bounds the main window has before any settings: its designed place and outer size, frame,
-// title bar and menu bar included.
-constexpr WindowBounds kDesignedMainBounds{208, 108, 600, 439};
 
 // The outer rectangle the main window takes from the kept bounds. A size without area (a
 // damaged or hand-edited settings file) would give a window nobody can see or reach, so it
@@ -112,7 +108,7 @@ DenteloProgram::DenteloProgram(const ProgramPlaces& places, ProgramServices serv
     MainWindow& window = *m_mainWindow;
     m_kept =
         LoadSettings(services.fileSystem, m_settingsDirectory.toStdString(), kDesignedMainBounds);
-    window.SetOuterBounds(OuterRectOfBounds(ApplyMainWindowBounds(m_kept)));
+    window.SetOuterBounds(OuterRectOfBounds(m_kept.mainBounds));
     m_helpFilePath = m_startDirectory + QStringLiteral("DENTELO.HLP");
 
     m_halfStep = std::make_unique<HalfStepWindow>(
@@ -183,7 +179,7 @@ void DenteloProgram::SaveSettings() {
 }
 
 void DenteloProgram::MainWindowClosing() {
-    KeepMainWindowBounds(m_kept, BoundsOfOuterRect(m_mainWindow->frameGeometry()));
+    m_kept.mainBounds = KeptBounds(BoundsOfOuterRect(m_mainWindow->frameGeometry()));
     // The window closes even when the settings cannot be written, and the half-step window
     // goes with it.
     try {

@@ -45,6 +45,9 @@ private slots:
 private:
     QCheckBox* Box(const char* name) const { return m_window->findChild<QCheckBox*>(name); }
     QListWidget* List() const { return m_window->findChild<QListWidget*>("DispListBox"); }
+    // The settings functions take the start directory with its separator; a temporary
+    // directory's path never ends with one.
+    std::string StartDir() const { return m_startDir.path().toStdString() + '/'; }
     void MakeWindow();
     void LayOutThreeRings();
     void ShowActive();
@@ -87,7 +90,7 @@ void HalfStepWindowTest::MakeWindow() {
                 throw UserError("Unable to write to /read-only/DENTELO.INI");
             }
             ++m_saves;
-            SaveSettings(AddBackslash(m_startDir.path().toStdString()), m_settings);
+            SaveSettings(StartDir(), m_settings);
         },
         [this](int topic) { m_topics.push_back(topic); },
         [this](const UserError& error) {
@@ -213,17 +216,17 @@ void HalfStepWindowTest::tabOrderStartsAtTheCloseButton() {
 }
 
 void HalfStepWindowTest::firstActivationShowsTheKeptIncludeValues() {
-    m_settings.hsFw1Checked = false;
-    m_settings.hsFw2Checked = false;
-    m_settings.hsFw3Checked = true;
+    m_settings.ringIncluded[0] = false;
+    m_settings.ringIncluded[1] = false;
+    m_settings.ringIncluded[2] = true;
     MakeWindow();
     ShowActive();
     QVERIFY(!Box("CR1CheckBox")->isChecked());
     QVERIFY(!Box("CR2CheckBox")->isChecked());
     QVERIFY(Box("CR3CheckBox")->isChecked());
-    QVERIFY(!m_settings.hsFw1Checked);
-    QVERIFY(!m_settings.hsFw2Checked);
-    QVERIFY(m_settings.hsFw3Checked);
+    QVERIFY(!m_settings.ringIncluded[0]);
+    QVERIFY(!m_settings.ringIncluded[1]);
+    QVERIFY(m_settings.ringIncluded[2]);
 
     QCOMPARE(List()->count(), 7);
     QCOMPARE(List()->item(0)->text(), QString("From 31.2\" (low) CR3, FW7"));
@@ -235,7 +238,7 @@ void HalfStepWindowTest::firstActivationShowsTheKeptIncludeValues() {
 
 void HalfStepWindowTest::keptStayOnTopMakesTheWindowStayOnTopFromItsCreation() {
     QVERIFY(!m_window->StaysOnTop());
-    m_settings.hsOnTop = true;
+    m_settings.halfStepOnTop = true;
     MakeWindow();
     QVERIFY(m_window->StaysOnTop());
     QVERIFY(!m_window->isVisible());
@@ -244,14 +247,14 @@ void HalfStepWindowTest::keptStayOnTopMakesTheWindowStayOnTopFromItsCreation() {
 
     // A new design clears the kept value; the stacking stays until the next activation, which
     // sets the kept value back from it.
-    m_settings.hsOnTop = false;
+    m_settings.halfStepOnTop = false;
     QVERIFY(m_window->StaysOnTop());
     m_mainWindow->show();
     QApplication::setActiveWindow(m_mainWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(m_mainWindow.get()));
-    QVERIFY(!m_settings.hsOnTop);
+    QVERIFY(!m_settings.halfStepOnTop);
     ShowActive();
-    QVERIFY(m_settings.hsOnTop);
+    QVERIFY(m_settings.halfStepOnTop);
 }
 
 void HalfStepWindowTest::clearingAllIncludeBoxesEmptiesTheListAndOneRefillsIt() {
@@ -261,15 +264,15 @@ void HalfStepWindowTest::clearingAllIncludeBoxesEmptiesTheListAndOneRefillsIt() 
     QCOMPARE(List()->count(), 7);
     QTest::mouseClick(Box("CR2CheckBox"), Qt::LeftButton);
     QCOMPARE(List()->count(), 0);
-    QVERIFY(!m_settings.hsFw1Checked);
-    QVERIFY(!m_settings.hsFw2Checked);
-    QVERIFY(!m_settings.hsFw3Checked);
+    QVERIFY(!m_settings.ringIncluded[0]);
+    QVERIFY(!m_settings.ringIncluded[1]);
+    QVERIFY(!m_settings.ringIncluded[2]);
 
     // The space bar checks the focused box.
     Box("CR2CheckBox")->setFocus();
     QTest::keyClick(Box("CR2CheckBox"), Qt::Key_Space);
     QVERIFY(Box("CR2CheckBox")->isChecked());
-    QVERIFY(m_settings.hsFw2Checked);
+    QVERIFY(m_settings.ringIncluded[1]);
     QCOMPARE(List()->count(), 7);
     QCOMPARE(List()->item(0)->text(), QString("From 43.6\" (low) CR2, FW7"));
     QCOMPARE(List()->item(6)->text(), QString("it's  1.15  to CR2, FW1."));
@@ -284,16 +287,15 @@ void HalfStepWindowTest::closingWritesTheSettingsFileAtOnce() {
 
     QCOMPARE(m_saves, 1);
     QVERIFY(!m_window->isVisible());
-    const KeptSettings written =
-        LoadSettings(AddBackslash(m_startDir.path().toStdString()), {208, 108, 600, 439});
-    QCOMPARE(written.hsLeft, 123);
-    QCOMPARE(written.hsTop, 77);
-    QCOMPARE(written.hsWidth, 372);
-    QCOMPARE(written.hsHeight, 300);
-    QVERIFY(written.hsOnTop);
-    QVERIFY(written.hsFw1Checked);
-    QVERIFY(written.hsFw2Checked);
-    QVERIFY(written.hsFw3Checked);
+    const KeptSettings written = LoadSettings(StartDir(), {208, 108, 600, 439});
+    QCOMPARE(written.halfStepBounds.left, 123);
+    QCOMPARE(written.halfStepBounds.top, 77);
+    QCOMPARE(written.halfStepBounds.width, 372);
+    QCOMPARE(written.halfStepBounds.height, 300);
+    QVERIFY(written.halfStepOnTop);
+    QVERIFY(written.ringIncluded[0]);
+    QVERIFY(written.ringIncluded[1]);
+    QVERIFY(written.ringIncluded[2]);
 
     // Hidden, not destroyed: the boxes and the list keep their state.
     QCOMPARE(List()->count(), 21);
@@ -338,7 +340,7 @@ void HalfStepWindowTest::stayOnTopSwitchKeepsPlaceAndVisibility() {
         QTest::mouseClick(onTop, Qt::LeftButton);
         QCOMPARE(onTop->isChecked(), expected);
         QCOMPARE(m_window->StaysOnTop(), expected);
-        QCOMPARE(m_settings.hsOnTop, expected);
+        QCOMPARE(m_settings.halfStepOnTop, expected);
         QVERIFY(m_window->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         QCOMPARE(m_window->pos(), QPoint(200, 150));
@@ -354,8 +356,8 @@ void HalfStepWindowTest::theWindowReturnsWhereItWasMoved() {
     m_mainWindow->show();
     QApplication::setActiveWindow(m_mainWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(m_mainWindow.get()));
-    QCOMPARE(m_settings.hsLeft, 300);
-    QCOMPARE(m_settings.hsTop, 200);
+    QCOMPARE(m_settings.halfStepBounds.left, 300);
+    QCOMPARE(m_settings.halfStepBounds.top, 200);
     ShowActive();
     QCOMPARE(m_window->pos(), QPoint(300, 200));
     // The main window stays usable beside it.
@@ -364,10 +366,10 @@ void HalfStepWindowTest::theWindowReturnsWhereItWasMoved() {
 }
 
 void HalfStepWindowTest::aKeptSizeGivesThatOuterSizeWithControlsInPlace() {
-    m_settings.hsLeft = -50;
-    m_settings.hsTop = 5000;
-    m_settings.hsWidth = 500;
-    m_settings.hsHeight = 400;
+    m_settings.halfStepBounds.left = -50;
+    m_settings.halfStepBounds.top = 5000;
+    m_settings.halfStepBounds.width = 500;
+    m_settings.halfStepBounds.height = 400;
     MakeWindow();
     ShowActive();
     QCOMPARE(m_window->pos(), QPoint(-50, 5000));

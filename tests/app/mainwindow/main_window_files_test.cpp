@@ -431,9 +431,9 @@ private slots:
         f.Click("OpenFileBtn");
         QCOMPARE(f.window->DisplayItem(), 1);
         QCOMPARE(f.window->Tables().firstHeading, std::string("Speed (mph)"));
-        QVERIFY(f.kept.hsOnTop);
+        QVERIFY(f.kept.halfStepOnTop);
         f.Click("NewFileBtn");
-        QVERIFY(!f.kept.hsOnTop);
+        QVERIFY(!f.kept.halfStepOnTop);
         QCOMPARE(f.window->DisplayItem(), 0);
     }
 

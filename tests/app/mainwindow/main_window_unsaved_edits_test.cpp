@@ -165,9 +165,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(f.halfStep.get()));
             auto* onTop = f.halfStep->findChild<QCheckBox*>(QStringLiteral("OnTopCheckBox"));
             QVERIFY(onTop != nullptr);
-            const bool wasOnTop = f.kept.hsOnTop;
+            const bool wasOnTop = f.kept.halfStepOnTop;
             QTest::mouseClick(onTop, Qt::LeftButton);
-            QCOMPARE(f.kept.hsOnTop, !wasOnTop);
+            QCOMPARE(f.kept.halfStepOnTop, !wasOnTop);
             f.halfStep->hide();
             f.window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(f.window.get()));

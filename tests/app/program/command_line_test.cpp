@@ -6,10 +6,10 @@
 #include "app/mainwindow/main_window.h"
 #include "app/program/command_line.h"
 #include "app/program/dentelo_program.h"
-#include "settings/settings_file.h"
 #include "design/file_system.h"
 #include "help/recording_help_service.h"
 #include "render/painter_canvas.h"
+#include "settings/settings_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -293,8 +293,8 @@ private slots:
         }
         Run run;
         run.Start(places);
-        QCOMPARE(run.program->Kept().hsLeft, 77);
-        QVERIFY(run.program->Kept().hsOnTop);
+        QCOMPARE(run.program->Kept().halfStepBounds.left, 77);
+        QVERIFY(run.program->Kept().halfStepOnTop);
         // The help file is looked for in the start directory all the same.
         QCOMPARE(run.program->HelpFilePath(), user.StartDirectory() + "DENTELO.HLP");
 
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
         QVERIFY(text.startsWith("; mine\n[Configuration]\nHSLeft=77\n"));
-        QCOMPARE(SettingsFromText(text.toStdString(), WindowBounds{}).mainLeft, 30);
+        QCOMPARE(SettingsFromText(text.toStdString(), WindowBounds{}).mainBounds.left, 30);
         QVERIFY(!QFileInfo::exists(other));
     }
 

@@ -147,9 +147,9 @@ private slots:
         f.Start();
         QCOMPARE(f.Window().frameGeometry().size(), QSize(600, 439));
         const KeptSettings& kept = f.program->Kept();
-        QCOMPARE(kept.hsLeft, 10);
-        QCOMPARE(kept.hsWidth, 372);
-        QVERIFY(kept.hsFw1Checked && kept.hsFw2Checked && !kept.hsFw3Checked);
+        QCOMPARE(kept.halfStepBounds.left, 10);
+        QCOMPARE(kept.halfStepBounds.width, 372);
+        QVERIFY(kept.ringIncluded[0] && kept.ringIncluded[1] && !kept.ringIncluded[2]);
         QVERIFY(!f.program->HalfStep().isVisible());
         QVERIFY(!f.program->HalfStep().StaysOnTop());
         QCOMPARE(f.Window().windowTitle(), QStringLiteral("Dentelo"));
@@ -180,10 +180,10 @@ private slots:
         QVERIFY(!f.Window().isVisible());
         const KeptSettings saved =
             SettingsFromText(f.ReadSettings().toStdString(), WindowBounds{1, 2, 3, 4});
-        QCOMPARE(saved.mainLeft, 30);
-        QCOMPARE(saved.mainTop, 40);
-        QCOMPARE(saved.mainWidth, 640);
-        QCOMPARE(saved.mainHeight, 459);
+        QCOMPARE(saved.mainBounds.left, 30);
+        QCOMPARE(saved.mainBounds.top, 40);
+        QCOMPARE(saved.mainBounds.width, 640);
+        QCOMPARE(saved.mainBounds.height, 459);
         QVERIFY(f.ReadSettings().startsWith("; kept\n[Other]\nKey=1\n"));
     }
 
@@ -225,7 +225,9 @@ private slots:
         QVERIFY(f.dialogs.errors.empty());
         const KeptSettings saved =
             SettingsFromText(f.ReadSettings().toStdString(), WindowBounds{1, 2, 3, 4});
-        QCOMPARE(QRect(saved.mainLeft, saved.mainTop, saved.mainWidth, saved.mainHeight), outer);
+        QCOMPARE(QRect(saved.mainBounds.left, saved.mainBounds.top, saved.mainBounds.width,
+                       saved.mainBounds.height),
+                 outer);
 
         // The next start takes the same rectangle again.
         f.program.reset();
@@ -471,7 +473,7 @@ private slots:
         } alarm;
         f.Start();
         QCOMPARE(f.Window().frameGeometry().size(), QSize(600, 439));
-        QCOMPARE(f.program->Kept().hsWidth, 372);
+        QCOMPARE(f.program->Kept().halfStepBounds.width, 372);
         f.dialogs.openAnswers.push_back(pipe);
         QTest::mouseClick(f.Find("OpenFileBtn"), Qt::LeftButton);
         QVERIFY(f.dialogs.errors.empty());
