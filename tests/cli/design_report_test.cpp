@@ -148,10 +148,9 @@ TEST_F(DesignReportTest, HelpPrintsTheUsageAndSucceeds) {
     EXPECT_EQ(err, usage);
 }
 
+// A build without the GUI has no PDF output, so there is nothing of it to test there.
+#ifdef DENTELO_PDF_REPORT
 TEST_F(DesignReportTest, JsonWithPdfWritesBoth) {
-#ifndef DENTELO_PDF_REPORT
-    GTEST_SKIP() << "this build's dentelo-report has no PDF output";
-#endif
     const std::string design = "'" + Example("worked-example.dgn") + "'";
     std::string json;
     ASSERT_EQ(Run("--json " + design, &json), 0);
@@ -190,6 +189,7 @@ TEST_F(DesignReportTest, JsonWithPdfWritesBoth) {
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, "Cannot create file " + missing + ".\n");
 }
+#endif
 
 TEST_F(DesignReportTest, EmptyFileIsTheNewDesign) {
     ReportOptions options;
