@@ -5,6 +5,7 @@
 # examples/ and tests/data has a golden-output test, since tests/cli lists them by name and a
 # design added to a folder but not to the list would go unchecked.
 #   cmake -DSOURCE_DIR=... -DSCRATCH=... -DGENERATOR=... -DCXX=... -DCTEST=... -P this file
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${SCRATCH})
 set(ENV{DENTELO_UPDATE_GOLDEN} 1)
 execute_process(
@@ -48,7 +49,7 @@ foreach(design ${designs})
     get_filename_component(name ${design} NAME_WE)
     if(NOT "golden_report.${name}" IN_LIST registered)
         file(RELATIVE_PATH shown ${SOURCE_DIR} ${design})
-        list(APPEND failures "${shown} has no golden-output test; add it to tests/cli/CMakeLists.txt")
+        list(APPEND failures "${shown} has no golden-output test in tests/cli/CMakeLists.txt")
     endif()
 endforeach()
 file(REMOVE_RECURSE ${SCRATCH})
