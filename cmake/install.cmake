@@ -1,6 +1,5 @@
 # Installs Dentelo the way Linux desktops expect it, and packs it as a Debian package with
-# `cpack -G DEB`. Programs, help file and example designs are installed only when they exist,
-# so this file works at every stage of the tree.
+# `cpack -G DEB`.
 include(GNUInstallDirs)
 
 set(DENTELO_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
@@ -16,20 +15,18 @@ target_compile_definitions(dentelo_install_paths INTERFACE
     DENTELO_DATA_DIR="${CMAKE_INSTALL_FULL_DATADIR}/dentelo"
     DENTELO_DATA_DIR_FROM_BIN="${DENTELO_DATA_DIR_FROM_BIN}")
 
-foreach(program dentelo dentelo-report)
-    if(TARGET ${program})
-        install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    endif()
-endforeach()
-
-# The help file may land after this build was configured, so its presence is checked when
-# installing.
-install(FILES ${PROJECT_SOURCE_DIR}/data/DENTELO.HLP DESTINATION ${DENTELO_INSTALL_DATADIR}
-        OPTIONAL)
-file(GLOB DENTELO_EXAMPLE_DESIGNS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.dgn)
-if(DENTELO_EXAMPLE_DESIGNS)
-    install(FILES ${DENTELO_EXAMPLE_DESIGNS} DESTINATION ${DENTELO_INSTALL_DATADIR})
+# The desktop program is built only with the Qt part; the report tool always.
+set(DENTELO_PROGRAMS dentelo-report)
+if(DENTELO_BUILD_GUI)
+    list(PREPEND DENTELO_PROGRAMS dentelo)
 endif()
+install(TARGETS ${DENTELO_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES ${PROJECT_SOURCE_DIR}/data/DENTELO.HLP DESTINATION ${DENTELO_INSTALL_DATADIR})
+list(TRANSFORM DENTELO_EXAMPLE_DESIGNS PREPEND ${PROJECT_SOURCE_DIR}/examples/
+     OUTPUT_VARIABLE example_design_files)
+list(TRANSFORM example_design_files APPEND .dgn)
+install(FILES ${example_design_files} DESTINATION ${DENTELO_INSTALL_DATADIR})
 
 install(FILES ${DENTELO_PACKAGING_DIR}/dentelo.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -122,10 +119,8 @@ else()
 endif()
 # The programs list, read by deb_depends.cmake when cpack runs.
 set(DENTELO_PACKAGED_PROGRAMS)
-foreach(program dentelo dentelo-report)
-    if(TARGET ${program})
-        string(APPEND DENTELO_PACKAGED_PROGRAMS "$<TARGET_FILE:${program}>\n")
-    endif()
+foreach(program ${DENTELO_PROGRAMS})
+    string(APPEND DENTELO_PACKAGED_PROGRAMS "$<TARGET_FILE:${program}>\n")
 endforeach()
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/packaging/packaged-programs.txt
      CONTENT "${DENTELO_PACKAGED_PROGRAMS}")

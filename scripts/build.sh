@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# Configures and builds Dentelo into build/ (or the directory given as $1). Any further arguments
-# are cmake settings (-DNAME=VALUE); they are given to cmake on every run, so that they take
-# effect in a build directory that was configured before as well.
+# Configures and builds Dentelo with one of the configure presets of CMakePresets.json: default
+# (build/, the preset used when none is named), soft (build-softcore/), asan (build-asan/) or
+# fuzz (build-fuzz/). "-B DIR" after the preset builds into another directory. Any further
+# arguments are cmake settings (-DNAME=VALUE); they are given to cmake on every run, so that
+# they take effect in a build directory that was configured before as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${1:-build}
+preset=${1:-default}
 if (($# > 0)); then
     shift
 fi
-generator=()
-if command -v ninja >/dev/null 2>&1; then
-    generator=(-G Ninja)
+case $preset in
+    default) build_dir=build ;;
+    soft) build_dir=build-softcore ;;
+    *) build_dir=build-$preset ;;
+esac
+other_dir=()
+if [[ ${1:-} == -B ]]; then
+    build_dir=$2
+    other_dir=(-B "$build_dir")
+    shift 2
 fi
-if [[ ! -f $build_dir/CMakeCache.txt ]]; then
-    cmake -S . -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-elif (($# > 0)); then
-    cmake -S . -B "$build_dir" "$@"
+if [[ ! -f $build_dir/CMakeCache.txt ]] || (($# > 0)); then
+    cmake --preset "$preset" "${other_dir[@]}" "$@"
 fi
 cmake --build "$build_dir" --parallel "$(nproc)"

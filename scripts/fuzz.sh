@@ -7,9 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build_dir=build-fuzz
-bash scripts/build.sh "$build_dir" -DCMAKE_CXX_COMPILER=clang++ -DDENTELO_FUZZ=ON \
-    -DDENTELO_BUILD_GUI=OFF -DDENTELO_BUILD_TESTS=OFF -DDENTELO_BUILD_BENCHMARKS=OFF \
-    -DDENTELO_WERROR=ON
+bash scripts/build.sh fuzz -DDENTELO_WERROR=ON
 mkdir -p "$build_dir/findings"
 status=0
 for corpus in fuzz/corpus/*/; do

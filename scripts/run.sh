@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh build
+bash scripts/build.sh default
 start_dir=build/run
 mkdir -p "$start_dir"
 cp data/DENTELO.HLP "$start_dir/"

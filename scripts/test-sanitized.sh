@@ -10,8 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build_dir=${1:-build-asan}
-bash scripts/build.sh "$build_dir" -DDENTELO_SANITIZE=ON -DDENTELO_BUILD_BENCHMARKS=OFF \
-    -DDENTELO_WERROR=ON
+bash scripts/build.sh asan -B "$build_dir" -DDENTELO_WERROR=ON
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1

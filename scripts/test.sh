@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh build -DDENTELO_WERROR=ON
+bash scripts/build.sh default -DDENTELO_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 if [[ ${1:-} == --quick ]]; then
@@ -14,8 +14,7 @@ if [[ ${1:-} == --quick ]]; then
 fi
 # The software extended type must print the same digits where long double is not x87, so the
 # core's tests run on it here as well.
-bash scripts/build.sh build-softcore -DDENTELO_SOFT_EXTENDED=ON -DDENTELO_BUILD_GUI=OFF \
-    -DDENTELO_BUILD_BENCHMARKS=OFF -DDENTELO_WERROR=ON
+bash scripts/build.sh soft -DDENTELO_WERROR=ON
 ctest --test-dir build-softcore --output-on-failure --parallel "$(nproc)" -LE packaging
 bash scripts/test-sanitized.sh build-asan
 bash scripts/fuzz.sh "${DENTELO_FUZZ_SECONDS:-20}"

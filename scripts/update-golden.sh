@@ -2,7 +2,7 @@
 # Rewrites the committed dentelo-report outputs after an intended change; review the diff.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh build
+bash scripts/build.sh default
 cmake -S . -B build >/dev/null
 for design in examples/*.dgn tests/data/*.dgn; do
     name=$(basename "$design" .dgn)

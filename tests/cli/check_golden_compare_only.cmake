@@ -1,8 +1,11 @@
 # Configures a scratch build tree of the project with DENTELO_UPDATE_GOLDEN set in the
 # environment, as a developer who once rewrote the expectations might still have it, and checks
 # that its golden-output tests only compare: a test that rewrote its expectation would pass for
-# ever. Only scripts/update-golden.sh rewrites them.
+# ever. Only scripts/update-golden.sh rewrites them. It also checks that every design file in
+# examples/ and tests/data has a golden-output test, since tests/cli lists them by name and a
+# design added to a folder but not to the list would go unchecked.
 #   cmake -DSOURCE_DIR=... -DSCRATCH=... -DGENERATOR=... -DCXX=... -DCTEST=... -P this file
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${SCRATCH})
 set(ENV{DENTELO_UPDATE_GOLDEN} 1)
 execute_process(
@@ -27,9 +30,11 @@ if(count EQUAL 0)
     message(FATAL_ERROR "${SCRATCH} registers no golden-output test")
 endif()
 set(failures)
+set(registered)
 math(EXPR last "${count} - 1")
 foreach(test RANGE ${last})
     string(JSON name GET "${json}" tests ${test} name)
+    list(APPEND registered ${name})
     string(JSON arguments LENGTH "${json}" tests ${test} command)
     math(EXPR last_argument "${arguments} - 1")
     foreach(argument RANGE ${last_argument})
@@ -38,6 +43,14 @@ foreach(test RANGE ${last})
             list(APPEND failures "${name} is registered with ${value}")
         endif()
     endforeach()
+endforeach()
+file(GLOB designs ${SOURCE_DIR}/examples/*.dgn ${SOURCE_DIR}/tests/data/*.dgn)
+foreach(design ${designs})
+    get_filename_component(name ${design} NAME_WE)
+    if(NOT "golden_report.${name}" IN_LIST registered)
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${design})
+        list(APPEND failures "${shown} has no golden-output test in tests/cli/CMakeLists.txt")
+    endif()
 endforeach()
 file(REMOVE_RECURSE ${SCRATCH})
 if(failures)
