@@ -53,6 +53,16 @@ void BuildMainMenu(MainWindowWidgets& w) {
         Item(w.fileMenu, "FilePrintSetupItem", QStringLiteral("P&rint Setup..."),
              QStringLiteral("Change printer setup."), 106);
     w.fileMenu->addSeparator();
+    for (std::size_t i = 0; i < w.recentFileActions.size(); ++i) {
+        QAction* action = w.fileMenu->addAction(QString());
+        action->setObjectName(QStringLiteral("RecentFile%1Item").arg(i + 1));
+        action->setVisible(false);
+        SetHelpContext(action, 108);
+        w.recentFileActions[i] = action;
+    }
+    w.recentFilesSeparator = w.fileMenu->addSeparator();
+    w.recentFilesSeparator->setObjectName(QStringLiteral("RecentFilesSeparator"));
+    w.recentFilesSeparator->setVisible(false);
     w.fileExitAction =
         Item(w.fileMenu, "FileExitItem", QStringLiteral("E&xit"), QStringLiteral("Exit Dentelo."));
     w.fileExitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));

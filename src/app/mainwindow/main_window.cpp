@@ -134,6 +134,10 @@ void MainWindow::ConnectCommands() {
     connect(w.fileSaveAsAction, &QAction::triggered, this, command(&MainWindow::FileSaveAs));
     connect(w.exitButton, &QToolButton::clicked, this, command(&MainWindow::FileExit));
     connect(w.fileExitAction, &QAction::triggered, this, command(&MainWindow::FileExit));
+    for (std::size_t i = 0; i < w.recentFileActions.size(); ++i) {
+        connect(w.recentFileActions[i], &QAction::triggered, this,
+                [this, i] { RunMenuCommand([this, i] { FileOpenRecent(static_cast<int>(i)); }); });
+    }
     // A click on the display options moves the focus, which has checked the fields already.
     connect(w.displayGroup, &RadioGroup::ItemClicked, this,
             [this] { RunCommand([this] { DisplayItemClicked(); }); });

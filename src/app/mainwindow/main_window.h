@@ -7,6 +7,7 @@
 #include "main_window_widgets.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -75,6 +76,10 @@ public:
 
     void SetStatusText(const QString& text);
 
+    // The designs last opened or saved, most recent first, as the File menu lists them.
+    void SetRecentFiles(const QStringList& files);
+    const QStringList& RecentFiles() const { return m_recentFiles; }
+
     // Runs a command in the guard: an error is shown in the error box. False when it failed.
     bool RunCommand(const std::function<void()>& command);
 
@@ -86,6 +91,9 @@ public:
     void FileSave();
     void FileSaveAs();
     void FileExit();
+    // Open for the file at `index` in the File menu's list. A file that no longer opens leaves
+    // the list.
+    void FileOpenRecent(int index);
     void DisplayItemClicked();
 
     DesignState& Design() { return m_design; }
@@ -134,8 +142,13 @@ private:
     bool SaveDesign();
     bool SaveDesignAs();
     // Reads the design file at `path` in place of the open design, as Open does once the file
-    // is chosen.
-    void ReadDesign(const QString& path);
+    // is chosen. Gives 0, or the error number of a file that could not be opened, which stops
+    // the command without a word.
+    int ReadDesign(const QString& path);
+    // Puts a design just opened or saved first in the recent list, or takes one out of it.
+    void KeepRecentFile(const QString& path);
+    void DropRecentFile(const QString& path);
+    void ShowRecentFiles();
     // Open for a file dropped on the window.
     void OpenDroppedFile(const QString& path);
     // Whether the design the fields give differs from the one last opened, saved or made new.
@@ -160,6 +173,7 @@ private:
     DesignRecord m_unchangedRecord;
     QString m_openDialogName;
     QString m_saveDialogName;
+    QStringList m_recentFiles;
     bool m_shown = false;
     QSize m_outerSize;
     bool m_frameFitPending = false;

@@ -1,12 +1,17 @@
 #include "app/dialogs/dialog_seam.h"
 #include "chart/chart_layout.h"
 #include "design/design_file.h"
+#include "design/user_error.h"
 #include "main_window.h"
 #include "settings/kept_settings.h"
+#include "settings/recent_files.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 
 namespace dentelo {
 
@@ -101,11 +106,35 @@ void MainWindow::OpenDroppedFile(const QString& path) {
     }
 }
 
-void MainWindow::ReadDesign(const QString& path) {
-    int handle = -1;
-    // A file that cannot be opened for reading ends the command without a word.
-    if (!dentelo::OpenDesignFile(m_services.fileSystem, FilePath(path), handle)) {
+void MainWindow::FileOpenRecent(int index) {
+    if (index < 0 || index >= m_recentFiles.size() || !DesignMayGo()) {
         return;
+    }
+    const QString path = m_recentFiles.at(index);
+    m_openDialogName = path;
+    int openError = 0;
+    try {
+        openError = ReadDesign(path);
+    } catch (...) {
+        DropRecentFile(path);
+        throw;
+    }
+    if (openError != 0) {
+        DropRecentFile(path);
+        // Open says nothing about a file that cannot be opened, but an item that vanishes from
+        // the list tells the user why when the file has gone.
+        if (openError == ENOENT) {
+            throw UserError(FileErrorText(ENOENT));
+        }
+    }
+}
+
+int MainWindow::ReadDesign(const QString& path) {
+    int handle = -1;
+    // A file that cannot be opened for reading ends the command without a word. The file is
+    // opened as OpenDesignFile opens it, keeping the error for the recent list.
+    if (const int error = m_services.fileSystem.OpenRead(FilePath(path), handle); error != 0) {
+        return error;
     }
     // The file is read beside the open design, which a failed read leaves whole: its record,
     // its chart and half-step list and the commands that follow them.
@@ -125,6 +154,8 @@ void MainWindow::ReadDesign(const QString& path) {
     EnableSaveCommands();
     ScreenUpdate();
     KeepUnchangedRecord();
+    KeepRecentFile(path);
+    return 0;
 }
 
 void MainWindow::FileSave() {
@@ -170,6 +201,56 @@ void MainWindow::WriteDesignFile(const QString& path) {
     BufferToRecord(m_design, m_kept.halfStepOnTop);
     dentelo::WriteDesignFile(m_services.fileSystem, FilePath(path), m_design.record);
     KeepUnchangedRecord();
+    KeepRecentFile(path);
+}
+
+void MainWindow::SetRecentFiles(const QStringList& files) {
+    m_recentFiles.clear();
+    for (const QString& file : files) {
+        if (!file.isEmpty() && !m_recentFiles.contains(file) &&
+            m_recentFiles.size() < static_cast<qsizetype>(kRecentFileCount)) {
+            m_recentFiles.append(file);
+        }
+    }
+    ShowRecentFiles();
+}
+
+void MainWindow::KeepRecentFile(const QString& path) {
+    // The list outlives the run and its current directory, so it holds whole paths.
+    const QString whole = QFileInfo(path).absoluteFilePath();
+    if (!KeepsAsRecentFile(whole.toStdString())) {
+        return;
+    }
+    m_recentFiles.removeAll(whole);
+    m_recentFiles.prepend(whole);
+    while (m_recentFiles.size() > static_cast<qsizetype>(kRecentFileCount)) {
+        m_recentFiles.removeLast();
+    }
+    ShowRecentFiles();
+}
+
+void MainWindow::DropRecentFile(const QString& path) {
+    m_recentFiles.removeAll(path);
+    ShowRecentFiles();
+}
+
+void MainWindow::ShowRecentFiles() {
+    const auto& actions = m_widgets.recentFileActions;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        QAction* action = actions[i];
+        const bool shown = static_cast<qsizetype>(i) < m_recentFiles.size();
+        action->setVisible(shown);
+        if (!shown) {
+            continue;
+        }
+        const QString& path = m_recentFiles.at(static_cast<qsizetype>(i));
+        QString name = QFileInfo(path).fileName();
+        name.replace(u'&', QStringLiteral("&&"));
+        action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        action->setStatusTip(path);
+        action->setToolTip(path);
+    }
+    m_widgets.recentFilesSeparator->setVisible(!m_recentFiles.isEmpty());
 }
 
 void MainWindow::KeepUnchangedRecord() {

@@ -60,6 +60,9 @@ struct MainWindowWidgets {
     QAction* fileSaveAsAction = nullptr;
     QAction* filePrintAction = nullptr;
     QAction* filePrintSetupAction = nullptr;
+    // The designs last opened or saved, between Print Setup and Exit; hidden while unused.
+    std::array<QAction*, 4> recentFileActions{};
+    QAction* recentFilesSeparator = nullptr;
     QAction* fileExitAction = nullptr;
     QAction* halfStepShowAction = nullptr;
     QAction* helpContentsAction = nullptr;

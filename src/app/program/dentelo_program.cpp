@@ -10,6 +10,7 @@
 #include "app/resources/program_icon.h"
 #include "main_window_print_host.h"
 #include "render/painter_canvas.h"
+#include "settings/recent_files.h"
 #include "settings/settings_file.h"
 #include "settings/window_bounds.h"
 
@@ -109,6 +110,12 @@ DenteloProgram::DenteloProgram(const ProgramPlaces& places, ProgramServices serv
     m_kept =
         LoadSettings(services.fileSystem, m_settingsDirectory.toStdString(), kDesignedMainBounds);
     window.SetOuterBounds(OuterRectOfBounds(m_kept.mainBounds));
+    QStringList recentFiles;
+    for (const std::string& file :
+         LoadRecentFiles(services.fileSystem, m_settingsDirectory.toStdString())) {
+        recentFiles.append(QString::fromStdString(file));
+    }
+    window.SetRecentFiles(recentFiles);
     m_helpFilePath = m_startDirectory + QStringLiteral("DENTELO.HLP");
 
     m_halfStep = std::make_unique<HalfStepWindow>(
@@ -175,7 +182,13 @@ void DenteloProgram::RequestHelp(int command, int topic) {
 }
 
 void DenteloProgram::SaveSettings() {
-    dentelo::SaveSettings(m_services.fileSystem, m_settingsDirectory.toStdString(), m_kept);
+    const std::string directory = m_settingsDirectory.toStdString();
+    dentelo::SaveSettings(m_services.fileSystem, directory, m_kept);
+    std::vector<std::string> recentFiles;
+    for (const QString& file : m_mainWindow->RecentFiles()) {
+        recentFiles.push_back(file.toStdString());
+    }
+    SaveRecentFiles(m_services.fileSystem, directory, recentFiles);
 }
 
 void DenteloProgram::MainWindowClosing() {

@@ -1,0 +1,132 @@
+#include "recent_files.h"
+
+#include "design/user_error.h"
+#include "settings_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+
+namespace dentelo {
+
+namespace {
+
+// Far beyond any settings file; a bigger file is neither read nor replaced.
+constexpr std::uint64_t kLargestSettingsFile = 16u << 20;
+
+std::string KeyName(std::size_t index) {
+    return "File" + std::to_string(index + 1);
+}
+
+std::vector<std::string> KeyNames() {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < kRecentFileCount; ++i) {
+        names.push_back(KeyName(i));
+    }
+    return names;
+}
+
+// The file's whole text; nullopt when it cannot be read. A missing file reads as empty and
+// sets `missing`.
+std::optional<std::string> ReadWholeFile(FileSystem& fs, const std::string& path, bool& missing) {
+    missing = false;
+    int handle = -1;
+    const int openError = fs.OpenRead(path, handle);
+    if (openError != 0) {
+        missing = openError == ENOENT;
+        return std::nullopt;
+    }
+    HandleCloser closer(fs, handle);
+    std::uint64_t size = 0;
+    if (fs.Size(handle, size) != 0 || size > kLargestSettingsFile) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    std::size_t got = 0;
+    if (fs.ReadAt(handle, 0, text.data(), text.size(), got) != 0) {
+        return std::nullopt;
+    }
+    text.resize(got);
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> RecentFilesFromIni(const IniFile& ini) {
+    const std::vector<std::string> names = KeyNames();
+    const std::vector<std::string_view> keys(names.begin(), names.end());
+    std::vector<std::string> files;
+    for (const auto& value : ini.Values(kRecentFilesSection, keys)) {
+        if (value && !value->empty() &&
+            std::find(files.begin(), files.end(), *value) == files.end()) {
+            files.push_back(*value);
+        }
+    }
+    return files;
+}
+
+std::vector<std::string> RecentFilesFromText(std::string_view text) {
+    return RecentFilesFromIni(IniFile::Parse(text));
+}
+
+void WriteRecentFiles(IniFile& ini, const std::vector<std::string>& files) {
+    const std::vector<std::string> names = KeyNames();
+    const std::vector<std::string_view> keys(names.begin(), names.end());
+    const auto old = ini.Values(kRecentFilesSection, keys);
+    std::vector<IniFile::KeyValue> values;
+    for (std::size_t i = 0; i < kRecentFileCount; ++i) {
+        if (i < files.size()) {
+            values.push_back({names[i], files[i]});
+        } else if (old[i] && !old[i]->empty()) {
+            values.push_back({names[i], std::string_view()});
+        }
+    }
+    if (!values.empty()) {
+        ini.SetValues(kRecentFilesSection, values);
+    }
+}
+
+std::string RecentFilesToText(std::string_view oldText, const std::vector<std::string>& files) {
+    IniFile ini = IniFile::Parse(oldText);
+    WriteRecentFiles(ini, files);
+    return ini.Serialise();
+}
+
+std::vector<std::string> WithRecentFile(std::vector<std::string> files, const std::string& path) {
+    files.erase(std::remove(files.begin(), files.end(), path), files.end());
+    files.insert(files.begin(), path);
+    if (files.size() > kRecentFileCount) {
+        files.resize(kRecentFileCount);
+    }
+    return files;
+}
+
+std::vector<std::string> LoadRecentFiles(FileSystem& fs, const std::string& settingsDir) {
+    bool missing = false;
+    const auto text = ReadWholeFile(fs, SettingsFilePath(settingsDir), missing);
+    return RecentFilesFromText(text.value_or(std::string()));
+}
+
+void SaveRecentFiles(FileSystem& fs, const std::string& settingsDir,
+                     const std::vector<std::string>& files) {
+    const std::string path = SettingsFilePath(settingsDir);
+    bool missing = false;
+    const auto oldText = ReadWholeFile(fs, path, missing);
+    // A file that exists but cannot be read is not replaced: its other sections would be lost.
+    if (!oldText && !missing) {
+        throw UserError("Unable to write to " + path);
+    }
+    const std::string text = RecentFilesToText(oldText.value_or(std::string()), files);
+    if (oldText && text == *oldText) {
+        return;
+    }
+    if (!oldText && text.empty()) {
+        return;
+    }
+    if (ReplaceFileContents(fs, path, text.data(), text.size()) != 0) {
+        throw UserError("Unable to write to " + path);
+    }
+}
+
+} // namespace dentelo
