@@ -300,7 +300,7 @@ TEST_F(DesignFileTest, AFileTheUserCannotWriteIsRefusedAndLeftAsItWas) {
         {"read-only file in a read-only folder", 0555, 0444, true},
         {"file without the owner's write bit but with the others'", 0755, 0466, true},
     };
-    if (user->dropsPrivileges) {
+    if (user->dropsPrivileges && !user->withoutCapabilities) {
         cases.push_back({"another user's file that only they may write", 0755, 0644, false});
     }
     DesignRecord record;

@@ -356,7 +356,7 @@ TEST_F(HostSettingsTest, AFileTheUserCannotWriteIsRefusedAndLeftAsItWas) {
         {"read-only file", 0755, 0444, true},
         {"read-only file in a read-only start directory", 0555, 0444, true},
     };
-    if (user->dropsPrivileges) {
+    if (user->dropsPrivileges && !user->withoutCapabilities) {
         cases.push_back({"another user's file that only they may write", 0755, 0644, false});
     }
     const std::string oldText = "[Configuration]\r\nHSLeft=7\r\n[Other]\r\nkept=1\r\n";

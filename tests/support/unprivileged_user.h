@@ -2,12 +2,15 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <grp.h>
+#include <linux/capability.h>
 #include <optional>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,12 +18,41 @@
 namespace dentelo::testing {
 
 // Permissions never stop root, so the tests of refused writes act as a user who is not root:
-// the one running them, or "nobody" when they run as root.
+// the one running them, or "nobody" when they run as root. Where "nobody" cannot even reach
+// the temporary folder (a root file system that only root may enter, as in a freshly unpacked
+// build root), root gives up its capabilities instead: without them the owner's permission
+// bits bind root as they bind any owner.
 struct TestUser {
     uid_t uid = 0;
     gid_t gid = 0;
     bool dropsPrivileges = false;
+    bool withoutCapabilities = false;
 };
+
+// Gives up every capability of the calling process, so that permission bits bind it.
+inline bool DropAllCapabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// Whether `uid`/`gid` can enter the folder at `path`, tried in a forked child.
+inline bool CanEnter(uid_t uid, gid_t gid, const std::string& path) {
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return false;
+    }
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+            ::_exit(2);
+        }
+        ::_exit(::access(path.c_str(), X_OK | W_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // The user the permission tests act as; nothing when running as root without a "nobody" user.
 inline std::optional<TestUser> FindTestUser() {
@@ -32,7 +64,12 @@ inline std::optional<TestUser> FindTestUser() {
         return std::nullopt;
     }
     const group* nogroup = ::getgrnam("nogroup");
-    return TestUser{nobody->pw_uid, nogroup != nullptr ? nogroup->gr_gid : nobody->pw_gid, true};
+    const TestUser user{nobody->pw_uid, nogroup != nullptr ? nogroup->gr_gid : nobody->pw_gid, true,
+                        false};
+    if (CanEnter(user.uid, user.gid, std::filesystem::temp_directory_path().string())) {
+        return user;
+    }
+    return TestUser{0, 0, true, true};
 }
 
 // In a Google Test body: the test user as `user`, or the test is skipped with the reason.
@@ -44,7 +81,8 @@ inline std::optional<TestUser> FindTestUser() {
 
 // Makes the file (not a link's target) the test user's, as it would be had they created it.
 inline bool GiveToUser(const TestUser& user, const std::string& path) {
-    return !user.dropsPrivileges || ::lchown(path.c_str(), user.uid, user.gid) == 0;
+    return !user.dropsPrivileges || user.withoutCapabilities ||
+           ::lchown(path.c_str(), user.uid, user.gid) == 0;
 }
 
 // Runs `operation` as the test user and gives back the text it returns. When the tests run as
@@ -72,8 +110,12 @@ inline std::optional<std::string> RunAsUser(const TestUser& user,
     }
     if (child == 0) {
         ::close(channel[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0 ||
-            ::geteuid() == 0) {
+        if (user.withoutCapabilities) {
+            if (!DropAllCapabilities()) {
+                ::_exit(2);
+            }
+        } else if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 ||
+                   ::setuid(user.uid) != 0 || ::geteuid() == 0) {
             ::_exit(2);
         }
         ::alarm(kSecondsBeforeGivingUp);

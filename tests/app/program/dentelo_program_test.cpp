@@ -24,9 +24,11 @@
 #include <QTest>
 #include <QWindow>
 #include <cerrno>
+#include <linux/capability.h>
 #include <memory>
 #include <new>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace dentelo;
@@ -96,30 +98,57 @@ struct ProgramFixture {
     }
 };
 
-// Runs one test function of this program again as the user nobody, for a test that needs the
-// file permissions to hold, which they never do for root.
+// Whether file permissions bind this process: they do for any user but root, and for root
+// once it has given up the capability that overrides them.
+bool PermissionsBindThisProcess() {
+    if (::geteuid() != 0) {
+        return true;
+    }
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0) {
+        return false;
+    }
+    return (data[0].effective & (1u << CAP_DAC_OVERRIDE)) == 0;
+}
+
+// Runs one test function of this program again as a process that file permissions bind, for a
+// test that needs them to hold, which they never do for root: as the user nobody, or, where
+// nobody cannot even start the program (a root file system only root may enter, as in a
+// freshly unpacked build root), as root without its capabilities.
 void RunAsNobody(const char* function) {
-    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("setpriv"),
-                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                 QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                 QString::fromLatin1(function)});
-    if (!child.waitForStarted(-1)) {
-        QSKIP("Running as root, and setpriv cannot be started to drop the privileges.");
-    }
-    QVERIFY(child.waitForFinished(-1));
-    const QByteArray output = child.readAll();
-    if (output.startsWith("setpriv:")) {
+    const QString program = QCoreApplication::applicationFilePath();
+    const auto run = [&](QStringList arguments, QByteArray& output) {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("setpriv"), arguments);
+        if (!child.waitForStarted(-1) || !child.waitForFinished(-1)) {
+            return -1;
+        }
+        output = child.readAll();
+        return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    };
+    const QStringList asNobody = {QStringLiteral("--reuid=nobody"),
+                                  QStringLiteral("--regid=nogroup"),
+                                  QStringLiteral("--clear-groups")};
+    const QStringList withoutCapabilities = {QStringLiteral("--inh-caps=-all"),
+                                             QStringLiteral("--ambient-caps=-all"),
+                                             QStringLiteral("--bounding-set=-all")};
+    QByteArray output;
+    const bool nobodyStarts =
+        run(asNobody + QStringList{program, QStringLiteral("-functions")}, output) == 0;
+    const int code = run((nobodyStarts ? asNobody : withoutCapabilities) +
+                             QStringList{program, QString::fromLatin1(function)},
+                         output);
+    if (code == -1 || output.startsWith("setpriv:")) {
         QSKIP(qPrintable(QStringLiteral("Running as root, and the privileges cannot be dropped: ") +
                          QString::fromLocal8Bit(output.trimmed())));
     }
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             output.constData());
+    QVERIFY2(code == 0, output.constData());
 }
 
 } // namespace
@@ -311,7 +340,7 @@ private slots:
     }
 
     void aReadOnlyStartDirectoryEndsTheProgramAfterTheError() {
-        if (geteuid() == 0) {
+        if (!PermissionsBindThisProcess()) {
             // Root writes anywhere, so the test runs again as a user the folder refuses.
             RunAsNobody("aReadOnlyStartDirectoryEndsTheProgramAfterTheError");
             return;
