@@ -13,7 +13,6 @@ namespace dentelo {
 namespace {
 
 // Far beyond any settings file; a bigger file is neither read nor replaced.
-constexpr std::uint64_t kLargestSettingsFile = 16u << 20;
 
 std::string KeyName(std::size_t index) {
     return "File" + std::to_string(index + 1);
@@ -25,30 +24,6 @@ std::vector<std::string> KeyNames() {
         names.push_back(KeyName(i));
     }
     return names;
-}
-
-// The file's whole text; nullopt when it cannot be read. A missing file reads as empty and
-// sets `missing`.
-std::optional<std::string> ReadWholeFile(FileSystem& fs, const std::string& path, bool& missing) {
-    missing = false;
-    int handle = -1;
-    const int openError = fs.OpenRead(path, handle);
-    if (openError != 0) {
-        missing = openError == ENOENT;
-        return std::nullopt;
-    }
-    HandleCloser closer(fs, handle);
-    std::uint64_t size = 0;
-    if (fs.Size(handle, size) != 0 || size > kLargestSettingsFile) {
-        return std::nullopt;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    std::size_t got = 0;
-    if (fs.ReadAt(handle, 0, text.data(), text.size(), got) != 0) {
-        return std::nullopt;
-    }
-    text.resize(got);
-    return text;
 }
 
 } // namespace
@@ -104,7 +79,7 @@ std::vector<std::string> WithRecentFile(std::vector<std::string> files, const st
 
 std::vector<std::string> LoadRecentFiles(FileSystem& fs, const std::string& settingsDir) {
     bool missing = false;
-    const auto text = ReadWholeFile(fs, SettingsFilePath(settingsDir), missing);
+    const auto text = ReadSettingsText(fs, SettingsFilePath(settingsDir), missing);
     return RecentFilesFromText(text.value_or(std::string()));
 }
 
@@ -112,7 +87,7 @@ void SaveRecentFiles(FileSystem& fs, const std::string& settingsDir,
                      const std::vector<std::string>& files) {
     const std::string path = SettingsFilePath(settingsDir);
     bool missing = false;
-    const auto oldText = ReadWholeFile(fs, path, missing);
+    const auto oldText = ReadSettingsText(fs, path, missing);
     // A file that exists but cannot be read is not replaced: its other sections would be lost.
     if (!oldText && !missing) {
         throw UserError("Unable to write to " + path);

@@ -99,9 +99,9 @@ std::string UnableToWrite(const std::string& path) {
     return "Unable to write to " + path;
 }
 
-// The file's whole text; nullopt when it cannot be read. A missing file reads as empty and
-// sets `missing`.
-std::optional<std::string> ReadWholeFile(FileSystem& fs, const std::string& path, bool& missing) {
+} // namespace
+
+std::optional<std::string> ReadSettingsText(FileSystem& fs, const std::string& path, bool& missing) {
     missing = false;
     int handle = -1;
     const int openError = fs.OpenRead(path, handle);
@@ -122,8 +122,6 @@ std::optional<std::string> ReadWholeFile(FileSystem& fs, const std::string& path
     text.resize(got);
     return text;
 }
-
-} // namespace
 
 std::string SettingsFilePath(const std::string& startDir) {
     return startDir + std::string(kSettingsFileName);
@@ -192,7 +190,7 @@ void WriteSettings(IniFile& ini, const KeptSettings& settings) {
 KeptSettings LoadSettings(FileSystem& fs, const std::string& startDir,
                           const WindowBounds& mainWindowOwnBounds) {
     bool missing = false;
-    const auto text = ReadWholeFile(fs, SettingsFilePath(startDir), missing);
+    const auto text = ReadSettingsText(fs, SettingsFilePath(startDir), missing);
     return SettingsFromText(text.value_or(std::string()), mainWindowOwnBounds);
 }
 
@@ -203,7 +201,7 @@ KeptSettings LoadSettings(const std::string& startDir, const WindowBounds& mainW
 void SaveSettings(FileSystem& fs, const std::string& startDir, const KeptSettings& settings) {
     const std::string path = SettingsFilePath(startDir);
     bool missing = false;
-    const auto oldText = ReadWholeFile(fs, path, missing);
+    const auto oldText = ReadSettingsText(fs, path, missing);
     // A file that exists but cannot be read is not replaced: its other sections would be lost.
     if (!oldText && !missing) {
         throw UserError(UnableToWrite(path));

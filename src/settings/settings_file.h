@@ -5,6 +5,7 @@
 #include "kept_settings.h"
 #include "window_bounds.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ void WriteSettings(IniFile& ini, const KeptSettings& settings);
 
 // `oldText` with the twelve keys of "Configuration" set to `settings`, every other line kept.
 std::string SettingsToText(std::string_view oldText, const KeptSettings& settings);
+
+// The whole text of the settings file at `path`, read through `fs`; nothing when it cannot be
+// read or is too large to be a settings file. A missing file also gives nothing and sets
+// `missing`.
+std::optional<std::string> ReadSettingsText(FileSystem& fs, const std::string& path, bool& missing);
 
 // Reads the settings file of the start directory. A file that is missing or cannot be read,
 // and anything that is not a regular file (which is not waited for), gives the defaults;
