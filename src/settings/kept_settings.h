@@ -3,6 +3,8 @@
 #include "window_bounds.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace dentelo {
 
@@ -12,13 +14,16 @@ inline constexpr WindowBounds kDesignedMainBounds{208, 108, 600, 439};
 
 // The values kept between runs in the settings file and held in memory for the whole run: the
 // half-step window's bounds, stacking and chain-ring include boxes, and the main window's
-// bounds. The bounds hold values the file can keep (see KeptBounds).
+// bounds, and the designs last opened or saved. The bounds hold values the file can keep (see
+// KeptBounds).
 struct KeptSettings {
     WindowBounds halfStepBounds{10, 10, 372, 300};
     WindowBounds mainBounds = kDesignedMainBounds;
     bool halfStepOnTop = false;
     // Whether the half-step list includes the first, second and third chain ring.
     std::array<bool, 3> ringIncluded{true, true, false};
+    // Full paths, most recent first, at most four; kept in a section of their own.
+    std::vector<std::string> recentFiles;
 };
 
 } // namespace dentelo

@@ -1,12 +1,7 @@
 #include "recent_files.h"
 
-#include "design/user_error.h"
-#include "settings_file.h"
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <optional>
 
 namespace dentelo {
 
@@ -75,33 +70,6 @@ std::vector<std::string> WithRecentFile(std::vector<std::string> files, const st
         files.resize(kRecentFileCount);
     }
     return files;
-}
-
-std::vector<std::string> LoadRecentFiles(FileSystem& fs, const std::string& settingsDir) {
-    bool missing = false;
-    const auto text = ReadSettingsText(fs, SettingsFilePath(settingsDir), missing);
-    return RecentFilesFromText(text.value_or(std::string()));
-}
-
-void SaveRecentFiles(FileSystem& fs, const std::string& settingsDir,
-                     const std::vector<std::string>& files) {
-    const std::string path = SettingsFilePath(settingsDir);
-    bool missing = false;
-    const auto oldText = ReadSettingsText(fs, path, missing);
-    // A file that exists but cannot be read is not replaced: its other sections would be lost.
-    if (!oldText && !missing) {
-        throw UserError("Unable to write to " + path);
-    }
-    const std::string text = RecentFilesToText(oldText.value_or(std::string()), files);
-    if (oldText && text == *oldText) {
-        return;
-    }
-    if (!oldText && text.empty()) {
-        return;
-    }
-    if (ReplaceFileContents(fs, path, text.data(), text.size()) != 0) {
-        throw UserError("Unable to write to " + path);
-    }
 }
 
 } // namespace dentelo

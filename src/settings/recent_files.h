@@ -1,7 +1,6 @@
 #pragma once
 
 #include "design/ascii_text.h"
-#include "design/file_system.h"
 #include "ini_file.h"
 
 #include <cstddef>
@@ -36,15 +35,5 @@ inline bool KeepsAsRecentFile(std::string_view path) {
     return !path.empty() && path.find_first_of("\r\n") == std::string_view::npos &&
            !IsBlank(path.front()) && !IsBlank(path.back());
 }
-
-// The list kept in the settings file of the directory; a file that cannot be read gives an
-// empty list, and nothing is reported.
-std::vector<std::string> LoadRecentFiles(FileSystem& fs, const std::string& settingsDir);
-
-// Writes the list into the settings file of the directory as SaveSettings writes its keys, and
-// throws the same "Unable to write to <path>" when it cannot. A file the list would not change
-// is not written at all, so with no list and no section the file stays as it was.
-void SaveRecentFiles(FileSystem& fs, const std::string& settingsDir,
-                     const std::vector<std::string>& files);
 
 } // namespace dentelo

@@ -1,6 +1,7 @@
 #include "settings_file.h"
 
 #include "design/user_error.h"
+#include "recent_files.h"
 
 #include <array>
 #include <cerrno>
@@ -99,9 +100,10 @@ std::string UnableToWrite(const std::string& path) {
     return "Unable to write to " + path;
 }
 
-} // namespace
-
-std::optional<std::string> ReadSettingsText(FileSystem& fs, const std::string& path, bool& missing) {
+// The file's whole text; nothing when it cannot be read. A missing file also gives nothing and
+// sets `missing`.
+std::optional<std::string> ReadSettingsText(FileSystem& fs, const std::string& path,
+                                            bool& missing) {
     missing = false;
     int handle = -1;
     const int openError = fs.OpenRead(path, handle);
@@ -122,6 +124,8 @@ std::optional<std::string> ReadSettingsText(FileSystem& fs, const std::string& p
     text.resize(got);
     return text;
 }
+
+} // namespace
 
 std::string SettingsFilePath(const std::string& startDir) {
     return startDir + std::string(kSettingsFileName);
@@ -155,6 +159,7 @@ KeptSettings SettingsFromIni(const IniFile& ini, const WindowBounds& mainWindowO
         }
         ++value;
     }
+    settings.recentFiles = RecentFilesFromIni(ini);
     return settings;
 }
 
@@ -185,6 +190,7 @@ void WriteSettings(IniFile& ini, const KeptSettings& settings) {
         values.push_back({key.name, *text++});
     }
     ini.SetValues(kSettingsSection, values);
+    WriteRecentFiles(ini, settings.recentFiles);
 }
 
 KeptSettings LoadSettings(FileSystem& fs, const std::string& startDir,

@@ -5,7 +5,6 @@
 #include "kept_settings.h"
 #include "window_bounds.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,18 +20,14 @@ std::string SettingsFilePath(const std::string& startDir);
 // default; the main window's defaults are its own bounds at the time of reading.
 KeptSettings SettingsFromText(std::string_view text, const WindowBounds& mainWindowOwnBounds);
 
-// The same from a settings text already read, and the twelve keys written into it: the two
+// The same from a settings text already read, and the kept settings written into it: the two
 // halves of SettingsFromText and SettingsToText, for a caller that reads the text once.
 KeptSettings SettingsFromIni(const IniFile& ini, const WindowBounds& mainWindowOwnBounds);
 void WriteSettings(IniFile& ini, const KeptSettings& settings);
 
-// `oldText` with the twelve keys of "Configuration" set to `settings`, every other line kept.
+// `oldText` with the twelve keys of "Configuration" and the recent list of "Recent Files" set to
+// `settings`, every other line kept; an empty list adds no section.
 std::string SettingsToText(std::string_view oldText, const KeptSettings& settings);
-
-// The whole text of the settings file at `path`, read through `fs`; nothing when it cannot be
-// read or is too large to be a settings file. A missing file also gives nothing and sets
-// `missing`.
-std::optional<std::string> ReadSettingsText(FileSystem& fs, const std::string& path, bool& missing);
 
 // Reads the settings file of the start directory. A file that is missing or cannot be read,
 // and anything that is not a regular file (which is not waited for), gives the defaults;
@@ -41,7 +36,7 @@ KeptSettings LoadSettings(FileSystem& fs, const std::string& startDir,
                           const WindowBounds& mainWindowOwnBounds);
 KeptSettings LoadSettings(const std::string& startDir, const WindowBounds& mainWindowOwnBounds);
 
-// Writes the twelve keys into the settings file of the start directory (into the file it links
+// Writes the kept settings into the settings file of the start directory (into the file it links
 // to, for a symbolic link). The whole new text goes to a new file beside the old one, which it
 // replaces only once written and flushed, keeping its permission bits; on any failure, and for
 // a file the user may not write or one that is not a regular file, the old file stays as it was

@@ -123,31 +123,38 @@ TEST(RecentFiles, KeepsOnlyPathsThatReadBack) {
     EXPECT_FALSE(KeepsAsRecentFile("/a.dgn "));
 }
 
+KeptSettings WithFiles(Files files) {
+    KeptSettings settings;
+    settings.recentFiles = std::move(files);
+    return settings;
+}
+
 TEST(RecentFilesFile, SavedWithTheSettingsAndLoadedBack) {
     testing::MemoryFileSystem fs;
     SaveSettings(fs, "/s/", KeptSettings{});
     const std::string settingsOnly = fs.files.at("/s/DENTELO.INI");
-    SaveRecentFiles(fs, "/s/", {"/d/a.dgn", "/d/b.dgn"});
+    SaveSettings(fs, "/s/", WithFiles({"/d/a.dgn", "/d/b.dgn"}));
     const std::string both = fs.files.at("/s/DENTELO.INI");
     EXPECT_EQ(both, settingsOnly + "\n[Recent Files]\nFile1=/d/a.dgn\nFile2=/d/b.dgn\n");
-    EXPECT_EQ(LoadRecentFiles(fs, "/s/"), (Files{"/d/a.dgn", "/d/b.dgn"}));
-    // The twelve keys written again leave the list where it is.
-    SaveSettings(fs, "/s/", KeptSettings{});
+    const KeptSettings loaded = LoadSettings(fs, "/s/", kDesignedMainBounds);
+    EXPECT_EQ(loaded.recentFiles, (Files{"/d/a.dgn", "/d/b.dgn"}));
+    // The settings written again as they were read leave the list where it is.
+    SaveSettings(fs, "/s/", loaded);
     EXPECT_EQ(fs.files.at("/s/DENTELO.INI"), both);
 }
 
-TEST(RecentFilesFile, EmptyListWritesNoFile) {
+TEST(RecentFilesFile, EmptyListAddsNoSection) {
     testing::MemoryFileSystem fs;
-    SaveRecentFiles(fs, "/s/", {});
-    EXPECT_FALSE(fs.files.contains("/s/DENTELO.INI"));
     fs.files["/s/DENTELO.INI"] = "[Configuration]\nHSLeft=5\n";
-    SaveRecentFiles(fs, "/s/", {});
-    EXPECT_EQ(fs.files.at("/s/DENTELO.INI"), "[Configuration]\nHSLeft=5\n");
+    SaveSettings(fs, "/s/", KeptSettings{});
+    EXPECT_EQ(fs.files.at("/s/DENTELO.INI"),
+              SettingsToText("[Configuration]\nHSLeft=5\n", KeptSettings{}));
+    EXPECT_EQ(fs.files.at("/s/DENTELO.INI").find("Recent"), std::string::npos);
 }
 
 TEST(RecentFilesFile, MissingFileGivesAnEmptyList) {
     testing::MemoryFileSystem fs;
-    EXPECT_TRUE(LoadRecentFiles(fs, "/s/").empty());
+    EXPECT_TRUE(LoadSettings(fs, "/s/", kDesignedMainBounds).recentFiles.empty());
 }
 
 TEST(RecentFilesFile, FailedWriteLeavesTheFileAndSaysSo) {
@@ -155,7 +162,7 @@ TEST(RecentFilesFile, FailedWriteLeavesTheFileAndSaysSo) {
     fs.files["/s/DENTELO.INI"] = "[Configuration]\nHSLeft=5\n";
     fs.failing = testing::MemoryFileSystem::Step::Write;
     try {
-        SaveRecentFiles(fs, "/s/", {"/a.dgn"});
+        SaveSettings(fs, "/s/", WithFiles({"/a.dgn"}));
         FAIL() << "no error";
     } catch (const UserError& error) {
         EXPECT_STREQ(error.what(), "Unable to write to /s/DENTELO.INI");

@@ -10,7 +10,6 @@
 #include "app/resources/program_icon.h"
 #include "main_window_print_host.h"
 #include "render/painter_canvas.h"
-#include "settings/recent_files.h"
 #include "settings/settings_file.h"
 #include "settings/window_bounds.h"
 
@@ -111,8 +110,7 @@ DenteloProgram::DenteloProgram(const ProgramPlaces& places, ProgramServices serv
         LoadSettings(services.fileSystem, m_settingsDirectory.toStdString(), kDesignedMainBounds);
     window.SetOuterBounds(OuterRectOfBounds(m_kept.mainBounds));
     QStringList recentFiles;
-    for (const std::string& file :
-         LoadRecentFiles(services.fileSystem, m_settingsDirectory.toStdString())) {
+    for (const std::string& file : m_kept.recentFiles) {
         recentFiles.append(QString::fromStdString(file));
     }
     window.SetRecentFiles(recentFiles);
@@ -182,13 +180,11 @@ void DenteloProgram::RequestHelp(int command, int topic) {
 }
 
 void DenteloProgram::SaveSettings() {
-    const std::string directory = m_settingsDirectory.toStdString();
-    dentelo::SaveSettings(m_services.fileSystem, directory, m_kept);
-    std::vector<std::string> recentFiles;
+    m_kept.recentFiles.clear();
     for (const QString& file : m_mainWindow->RecentFiles()) {
-        recentFiles.push_back(file.toStdString());
+        m_kept.recentFiles.push_back(file.toStdString());
     }
-    SaveRecentFiles(m_services.fileSystem, directory, recentFiles);
+    dentelo::SaveSettings(m_services.fileSystem, m_settingsDirectory.toStdString(), m_kept);
 }
 
 void DenteloProgram::MainWindowClosing() {
