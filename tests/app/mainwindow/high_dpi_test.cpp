@@ -2,6 +2,7 @@
 // twice the size in device pixels, their pictures drawn sharp at that resolution, the chart's
 // texts apart and the control panel whole.
 #include "main_window_fixture.h"
+#include "measuring_canvas.h"
 
 #include "app/about/about_box.h"
 #include "chart/canvas.h"
@@ -22,51 +23,6 @@ using namespace dentelo;
 namespace {
 
 constexpr qreal kRatio = 2;
-
-// A canvas that paints the chart as the chart surface does, on an image of the surface's device
-// pixels, and keeps the cell of every text.
-class MeasuringCanvas final : public Canvas {
-public:
-    explicit MeasuringCanvas(const QWidget& surface, const QColor& background)
-        : m_image(surface.size() * kRatio, QImage::Format_RGB32) {
-        m_image.setDevicePixelRatio(kRatio);
-        const int dotsPerMeter = qRound(surface.logicalDpiY() / 0.0254);
-        m_image.setDotsPerMeterX(dotsPerMeter);
-        m_image.setDotsPerMeterY(dotsPerMeter);
-        m_image.fill(background);
-        m_painter.begin(&m_image);
-        m_canvas.emplace(m_painter, background);
-    }
-    void SetFont(const Font& font) override { m_canvas->SetFont(font); }
-    int TextWidth(std::string_view text) override { return m_canvas->TextWidth(text); }
-    int TextHeight(std::string_view text) override { return m_canvas->TextHeight(text); }
-    void DrawText(int x, int y, std::string_view text) override {
-        if (!text.empty()) {
-            m_cells.push_back({QRect(x, y, TextWidth(text), TextHeight(text)),
-                               QString::fromUtf8(text.data(), qsizetype(text.size()))});
-        }
-        m_canvas->DrawText(x, y, text);
-    }
-    void DrawRectangle(int left, int top, int right, int bottom) override {
-        m_canvas->DrawRectangle(left, top, right, bottom);
-    }
-
-    struct Cell {
-        QRect place;
-        QString text;
-    };
-    const std::vector<Cell>& Cells() const { return m_cells; }
-    QImage Finished() {
-        m_painter.end();
-        return m_image;
-    }
-
-private:
-    QImage m_image;
-    QPainter m_painter;
-    std::optional<PainterCanvas> m_canvas;
-    std::vector<Cell> m_cells;
-};
 
 // The windows that are looked at, shown with the worked example in the chart.
 struct ShownWindows {
@@ -253,28 +209,15 @@ private slots:
         }
         QCoreApplication::processEvents();
         auto* surface = f.Find("PaintBox");
-        MeasuringCanvas canvas(*surface, surface->palette().color(QPalette::Base));
+        testing::MeasuringCanvas canvas(*surface, surface->palette().color(QPalette::Base), kRatio);
         f.window->PaintChartSurface(canvas);
         // The measured painting is the one the window shows.
         QCOMPARE(canvas.Finished(),
                  surface->grab().toImage().convertToFormat(QImage::Format_RGB32));
         const auto& cells = canvas.Cells();
         QVERIFY(cells.size() > 14);
-        for (std::size_t a = 0; a < cells.size(); ++a) {
-            const QRect& place = cells[a].place;
-            QVERIFY2(place.left() >= 0 && place.right() < surface->width() && place.top() >= 0 &&
-                         place.bottom() < surface->height(),
-                     qPrintable(cells[a].text));
-            for (std::size_t b = a + 1; b < cells.size(); ++b) {
-                // Labels of one column may overlap, as the chart draws them; labels of
-                // different columns, the headings and the ratio texts must not.
-                if (place.left() == cells[b].place.left()) {
-                    continue;
-                }
-                QVERIFY2(!place.intersects(cells[b].place),
-                         qPrintable(cells[a].text + QStringLiteral(" / ") + cells[b].text));
-            }
-        }
+        const QString misplaced = testing::MisplacedChartTexts(cells, surface->size(), true);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     }
 
     void theControlPanelIsWhole_data() {

@@ -9,6 +9,7 @@
 #include "chart/chart_painting.h"
 #include "help/recording_help_service.h"
 #include "main_window_fixture.h"
+#include "measuring_canvas.h"
 #include "render/painter_canvas.h"
 
 #include <QGroupBox>
@@ -64,43 +65,6 @@ struct Program {
             Enter(QStringLiteral("FW%1Field").arg(j + 1), cogs[j]);
         }
     }
-};
-
-// A canvas that paints the chart as the chart surface does and keeps the cell of every text.
-class MeasuringCanvas final : public Canvas {
-public:
-    explicit MeasuringCanvas(const QWidget& surface)
-        : m_image(surface.size(), QImage::Format_RGB32), m_painter(&m_image),
-          m_canvas(m_painter, Qt::white) {
-        const int dotsPerMeter = qRound(surface.logicalDpiY() / 0.0254);
-        m_image.setDotsPerMeterX(dotsPerMeter);
-        m_image.setDotsPerMeterY(dotsPerMeter);
-    }
-    void SetFont(const Font& font) override { m_canvas.SetFont(font); }
-    int TextWidth(std::string_view text) override { return m_canvas.TextWidth(text); }
-    int TextHeight(std::string_view text) override { return m_canvas.TextHeight(text); }
-    void DrawText(int x, int y, std::string_view text) override {
-        if (!text.empty()) {
-            m_cells.push_back({QRect(x, y, TextWidth(text), TextHeight(text)),
-                               QString::fromUtf8(text.data(), qsizetype(text.size()))});
-        }
-        m_canvas.DrawText(x, y, text);
-    }
-    void DrawRectangle(int left, int top, int right, int bottom) override {
-        m_canvas.DrawRectangle(left, top, right, bottom);
-    }
-
-    struct Cell {
-        QRect place;
-        QString text;
-    };
-    const std::vector<Cell>& Cells() const { return m_cells; }
-
-private:
-    QImage m_image;
-    QPainter m_painter;
-    PainterCanvas m_canvas;
-    std::vector<Cell> m_cells;
 };
 
 QStringList ControlsOfThePanel() {
@@ -182,24 +146,12 @@ private slots:
         p.Window().resize(300, 200);
         QCoreApplication::processEvents();
         const QWidget* surface = p.Find(QStringLiteral("PaintBox"));
-        MeasuringCanvas canvas(*surface);
+        testing::MeasuringCanvas canvas(*surface, Qt::white);
         PaintChart(canvas, p.Window().Tables(), p.Find(QStringLiteral("PlotPanel"))->width());
         const auto& cells = canvas.Cells();
         QVERIFY(cells.size() > 21);
-        for (std::size_t a = 0; a < cells.size(); ++a) {
-            const QRect& place = cells[a].place;
-            QVERIFY2(place.left() >= 0 && place.right() < surface->width(),
-                     qPrintable(cells[a].text));
-            for (std::size_t b = a + 1; b < cells.size(); ++b) {
-                // Labels of one column may overlap, as the chart draws them; labels of
-                // different columns, the headings and the ratio texts must not.
-                if (place.left() == cells[b].place.left()) {
-                    continue;
-                }
-                QVERIFY2(!place.intersects(cells[b].place),
-                         qPrintable(cells[a].text + QStringLiteral(" / ") + cells[b].text));
-            }
-        }
+        const QString misplaced = testing::MisplacedChartTexts(cells, surface->size(), false);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     }
 
     void aLongDescriptionShowsItsBeginningOnceTheFocusHasLeft_data() {
