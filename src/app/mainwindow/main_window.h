@@ -19,12 +19,16 @@ class DialogSeam;
 class FieldController;
 class FileSystem;
 class HintTracker;
+struct FileDialogRequest;
 struct KeptSettings;
 
 // What the main window works through: the dialogs and the file system.
 struct MainWindowServices {
     DialogSeam& dialogs;
     FileSystem& fileSystem;
+    // The folder the file dialogs start in until a name has been chosen in them; empty for the
+    // platform's own choice.
+    QString dialogDirectory = {};
 };
 
 // Commands that later parts of the program fill in. Each runs inside the window's command
@@ -141,6 +145,8 @@ private:
     // Save, and Save As for a design without a file; false when the name is not given.
     bool SaveDesign();
     bool SaveDesignAs();
+    // The design file dialogs' request, starting in the dialog folder while no name was chosen.
+    FileDialogRequest DesignFileRequest(const QString& lastName) const;
     // Reads the design file at `path` in place of the open design, as Open does once the file
     // is chosen. Gives 0, or the error number of a file that could not be opened, which stops
     // the command without a word.

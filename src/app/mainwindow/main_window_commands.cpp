@@ -83,12 +83,16 @@ void MainWindow::FileNew() {
     KeepUnchangedRecord();
 }
 
+FileDialogRequest MainWindow::DesignFileRequest(const QString& lastName) const {
+    return {kDesignFilter, lastName, lastName.isEmpty() ? m_services.dialogDirectory : QString()};
+}
+
 void MainWindow::FileOpen() {
     if (!DesignMayGo()) {
         return;
     }
     const std::optional<QString> chosen =
-        Dialogs().GetOpenFileName(this, {kDesignFilter, m_openDialogName});
+        Dialogs().GetOpenFileName(this, DesignFileRequest(m_openDialogName));
     if (!chosen) {
         return;
     }
@@ -182,7 +186,7 @@ bool MainWindow::SaveDesignAs() {
         return false;
     }
     const std::optional<QString> chosen =
-        Dialogs().GetSaveFileName(this, {kDesignFilter, m_saveDialogName});
+        Dialogs().GetSaveFileName(this, DesignFileRequest(m_saveDialogName));
     if (!chosen) {
         return false;
     }

@@ -37,47 +37,6 @@ WindowBounds BoundsOfOuterRect(const QRect& outer) {
     return {outer.left(), outer.top(), outer.width(), outer.height()};
 }
 
-// The program's dialogs with every file dialog in which no name has been chosen yet starting
-// in one directory; with no directory they are the dialogs as they are.
-class DialogsStartingIn final : public DialogSeam {
-public:
-    DialogsStartingIn(DialogSeam& dialogs, const QString& directory)
-        : m_dialogs(dialogs), m_directory(directory) {}
-
-    void ShowError(QWidget* parent, const QString& caption, const QString& text) override {
-        m_dialogs.ShowError(parent, caption, text);
-    }
-    std::optional<QString> GetOpenFileName(QWidget* parent,
-                                           const FileDialogRequest& request) override {
-        return m_dialogs.GetOpenFileName(parent, StartingHere(request));
-    }
-    std::optional<QString> GetSaveFileName(QWidget* parent,
-                                           const FileDialogRequest& request) override {
-        return m_dialogs.GetSaveFileName(parent, StartingHere(request));
-    }
-    bool RunPrintDialog(QWidget* parent, QPrinter& printer) override {
-        return m_dialogs.RunPrintDialog(parent, printer);
-    }
-    bool RunPrintSetupDialog(QWidget* parent, QPrinter& printer) override {
-        return m_dialogs.RunPrintSetupDialog(parent, printer);
-    }
-    SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& caption,
-                                     const QString& text) override {
-        return m_dialogs.AskSaveChanges(parent, caption, text);
-    }
-
-private:
-    FileDialogRequest StartingHere(FileDialogRequest request) const {
-        if (request.lastName.isEmpty() && request.initialDirectory.isEmpty()) {
-            request.initialDirectory = m_directory;
-        }
-        return request;
-    }
-
-    DialogSeam& m_dialogs;
-    QString m_directory;
-};
-
 } // namespace
 
 void SetUpApplication() {
@@ -101,10 +60,9 @@ DenteloProgram::DenteloProgram(const QString& startDirectory, ProgramServices se
 
 DenteloProgram::DenteloProgram(const ProgramPlaces& places, ProgramServices services)
     : m_startDirectory(places.startDirectory), m_settingsDirectory(places.settingsDirectory),
-      m_services(services),
-      m_dialogs(std::make_unique<DialogsStartingIn>(services.dialogs, places.dialogDirectory)) {
-    m_mainWindow =
-        std::make_unique<MainWindow>(m_kept, MainWindowServices{*m_dialogs, services.fileSystem});
+      m_services(services) {
+    m_mainWindow = std::make_unique<MainWindow>(
+        m_kept, MainWindowServices{services.dialogs, services.fileSystem, places.dialogDirectory});
     MainWindow& window = *m_mainWindow;
     m_kept =
         LoadSettings(services.fileSystem, m_settingsDirectory.toStdString(), kDesignedMainBounds);

@@ -74,7 +74,6 @@ private:
     QString m_settingsDirectory;
     ProgramServices m_services;
     // The dialogs the windows use, which start the file dialogs in the places' dialog directory.
-    std::unique_ptr<DialogSeam> m_dialogs;
     KeptSettings m_kept;
     QString m_helpFilePath;
     std::unique_ptr<MainWindow> m_mainWindow;
