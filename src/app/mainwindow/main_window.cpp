@@ -58,6 +58,7 @@ MainWindow::MainWindow(KeptSettings& kept, MainWindowServices services, QWidget*
 
     ConnectCommands();
     ConnectUpdateTriggers();
+    ConnectMoreCogsTriggers();
     setAcceptDrops(true);
     setMinimumSize(MinimumWindowSize(m_widgets));
     resize(DesignSize());

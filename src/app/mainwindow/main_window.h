@@ -141,6 +141,13 @@ private:
     void ConnectUpdateTriggers();
     void RunHook(const std::function<void()>& hook);
     void ShowControlPanel();
+    // Shows the second cog column while a cog beyond the ninth holds teeth, or while the
+    // ninth holds a cog and the focus is in it or in the column, so that Tab leads on to cog
+    // 10; hides it otherwise. The window grows or shrinks by the column, so the chart keeps its
+    // size.
+    void ArrangeMoreCogs();
+    bool MoreCogsWanted() const;
+    void ConnectMoreCogsTriggers();
     void WriteDesignFile(const QString& path);
     // Save, and Save As for a design without a file; false when the name is not given.
     bool SaveDesign();

@@ -76,6 +76,7 @@ void MainWindow::EnableHalfStepCommands(bool enabled) {
 void MainWindow::ShowControlPanel() {
     m_widgets.controlPanel->show();
     ArrangeRegions(m_widgets, size());
+    ArrangeMoreCogs();
 }
 
 } // namespace dentelo

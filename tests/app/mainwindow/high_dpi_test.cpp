@@ -246,7 +246,13 @@ private slots:
                      qPrintable(name));
         }
         // Every caption of the panel has room for its text.
+        const QWidget* moreCogs = f.Find("FWMoreCogsColumn");
         for (const QLabel* label : f.Find("ControlPanel")->findChildren<QLabel*>()) {
+            // The second cog column is hidden for this design; its captions are looked at
+            // where a design shows it.
+            if (moreCogs->isHidden() && moreCogs->isAncestorOf(label)) {
+                continue;
+            }
             QVERIFY2(label->sizeHint().width() <= label->width() &&
                          label->sizeHint().height() <= label->height(),
                      qPrintable(label->text()));
