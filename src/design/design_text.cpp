@@ -7,7 +7,10 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace dentelo {
@@ -99,6 +102,25 @@ std::optional<Real48> RealOfHex(const std::string& hex) {
     return Real48::FromBytes(bytes);
 }
 
+// The double of the fewest significant digits that still converts to the same 6-byte real, so
+// that people read 26.7 where the bytes hold the real nearest to it.
+double ShownDiameter(const Real48& wheel) {
+    const double exact = wheel.ToDouble();
+    for (int digits = 1; digits < 17; ++digits) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*g", digits, exact);
+        const double shown = std::strtod(text, nullptr);
+        // The 6-byte real's rounding of `shown`, worked in doubles, which hold 40 bits exactly.
+        int exponent = 0;
+        const double fraction = std::frexp(shown, &exponent);
+        const double kept = std::ldexp(std::round(std::ldexp(fraction, 40)), exponent - 40);
+        if (kept == exact) {
+            return shown;
+        }
+    }
+    return exact;
+}
+
 } // namespace
 
 bool ClaimsDesignText(std::string_view bytes) {
@@ -119,7 +141,7 @@ std::string DesignText(const DesignRecord& record) {
     design["cogs"] = cogs;
     design["wheel_bytes"] = record.WheelDia().Hex();
     // For people only: the reader takes the wheel from its bytes, which decide the digits.
-    design["wheel_diameter"] = record.WheelDia().ToDouble();
+    design["wheel_diameter"] = ShownDiameter(record.WheelDia());
     design["low_cadence"] = record.LoCade();
     design["high_cadence"] = record.HiCade();
     design["display_mode"] = record.DispMode();
