@@ -158,6 +158,9 @@ void ReadDesignText(std::string_view text, DesignRecord& record) {
         design = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {
         Refuse("it is not valid JSON at byte " + std::to_string(error.byte));
+    } catch (const Json::exception&) {
+        // A number beyond what a double holds, such as 1e400.
+        Refuse("it holds a number out of range");
     }
     if (!design.is_object()) {
         Refuse("it is not one JSON object");

@@ -213,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                     kDamaged + "\"display_mode\" is not a whole number from -1 to 1"},
         DamagedCase{"on_top_true", "\"half_step_on_top\": 1", "\"half_step_on_top\": true",
                     kDamaged + "\"half_step_on_top\" is not a whole number from 0 to 1"},
+        DamagedCase{"number_beyond_a_double", "\"wheel_diameter\": 26.7",
+                    "\"wheel_diameter\": 1e400", kDamaged + "it holds a number out of range"},
         DamagedCase{"huge_number", "\"low_cadence\": 60", "\"low_cadence\": 18446744073709551615",
                     kDamaged + "\"low_cadence\" is not a whole number from 0 to 255"}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });

@@ -105,14 +105,14 @@ void BuildControlPanel(MainWindowWidgets& w) {
     // it always was.
     w.moreCogsColumn = new QWidget(w.freeWheelGroup);
     w.moreCogsColumn->setObjectName(QStringLiteral("FWMoreCogsColumn"));
-    w.moreCogsColumn->setGeometry(89 - 4, 0, kMoreCogsWidth, 257);
+    w.moreCogsColumn->setGeometry(89 - 8, 0, kMoreCogsWidth, 257);
     w.moreCogsColumn->hide();
     for (int j = 9; j < 13; ++j) {
         const int row = j - 9;
         const QString caption = j == 12 ? QStringLiteral("Large 13") : QString::number(j + 1);
-        Label(w.moreCogsColumn, caption, 0, 24 + 26 * row, 34);
+        Label(w.moreCogsColumn, caption, 0, 24 + 26 * row, 46);
         w.cogFields[j] = Field(w.moreCogsColumn, QStringLiteral("FW%1Field").arg(j + 1),
-                               TeethFormat(), {38, cogTops[row], 25, 19}, CogHint(j + 1), 101);
+                               TeethFormat(), {50, cogTops[row], 25, 19}, CogHint(j + 1), 101);
     }
 
     Label(panel, QStringLiteral("Wheel Dia"), 8, 176, 62);

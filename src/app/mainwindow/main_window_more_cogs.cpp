@@ -40,31 +40,31 @@ void MainWindow::ArrangeMoreCogs() {
     QRect group = m_widgets.freeWheelGroup->geometry();
     group.setWidth(kFreeWheelGroupWidth + (wanted ? kMoreCogsWidth : 0));
     m_widgets.freeWheelGroup->setGeometry(group);
-    const QSize minimum = MinimumWindowSize(m_widgets);
+    // The minimum moves by the column alone, so that hiding it again gives back the window's
+    // limits as they were.
     const int change = wanted ? kMoreCogsWidth : -kMoreCogsWidth;
-    // Growing, the new minimum comes first so it never holds the window back; shrinking, it
-    // comes last for the same reason.
-    if (wanted) {
-        setMinimumSize(minimum);
-    }
+    const QSize minimum(minimumWidth() + change, minimumHeight());
+    const QSize target(width() + change, height());
+    setMinimumSize(minimum);
     if (!isMaximized() && !isFullScreen()) {
-        resize(width() + change, height());
-    }
-    if (!wanted) {
-        setMinimumSize(minimum);
+        resize(target);
     }
     ArrangeRegions(m_widgets, size());
 }
 
 void MainWindow::ConnectMoreCogsTriggers() {
-    const auto arrange = [this] {
+    // At once while the user types, so that the Tab that ends the ninth cog finds the tenth
+    // field. Values given to the fields by New and Open are looked at once they are all in,
+    // as the resize that showing the column brings runs an update cycle from the fields.
+    for (std::size_t j = layout::kRecordCogs - 1; j < m_widgets.cogFields.size(); ++j) {
+        connect(m_widgets.cogFields[j], &QLineEdit::textEdited, this,
+                [this] { ArrangeMoreCogs(); });
+    }
+    // After the focus has settled, so that no control is hidden while it takes the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
         QMetaObject::invokeMethod(
             this, [this] { ArrangeMoreCogs(); }, Qt::QueuedConnection);
-    };
-    for (std::size_t j = layout::kRecordCogs - 1; j < m_widgets.cogFields.size(); ++j) {
-        connect(m_widgets.cogFields[j], &QLineEdit::textChanged, this, arrange);
-    }
-    connect(qApp, &QApplication::focusChanged, this, arrange);
+    });
 }
 
 } // namespace dentelo

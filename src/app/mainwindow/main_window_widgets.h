@@ -78,7 +78,7 @@ struct MainWindowWidgets {
 inline constexpr QSize kDesignClientSize{592, 393};
 inline constexpr int kControlPanelWidth = 253;
 // What the control panel, and with it the window, gains while the second cog column shows.
-inline constexpr int kMoreCogsWidth = 64;
+inline constexpr int kMoreCogsWidth = 80;
 inline constexpr int kStatusBarHeight = 32;
 inline constexpr int kSpeedBarHeight = 33;
 
