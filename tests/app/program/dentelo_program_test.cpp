@@ -446,6 +446,25 @@ private slots:
         QCOMPARE(f.help.requests[0].data.toInt(), topic);
     }
 
+    void f1OnACogBeyondTheNinthAsksForTheCogsTopic_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("tenth cog") << "FW10Field";
+        QTest::newRow("thirteenth cog") << "FW13Field";
+    }
+    void f1OnACogBeyondTheNinthAsksForTheCogsTopic() {
+        QFETCH(QString, control);
+        ProgramFixture f;
+        f.Start();
+        f.NewDesign({"50", "34"}, {"11", "12", "13", "14", "15", "16", "17", "19", "21", "24"});
+        QWidget* widget = f.Window().findChild<QWidget*>(control);
+        QVERIFY(widget->isVisible());
+        widget->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(widget, Qt::Key_F1);
+        QCOMPARE(f.help.requests.size(), std::size_t{1});
+        QCOMPARE(f.help.requests[0].command, HelpCommand::kContext);
+        QCOMPARE(f.help.requests[0].data.toInt(), 101);
+    }
+
     void f1OnADisplayButtonTakesTheGroupsTopic() {
         ProgramFixture f;
         f.Start();
