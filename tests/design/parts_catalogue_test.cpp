@@ -19,7 +19,7 @@ TEST(PartsCatalogue, ReadsCassettesAndChainsetsBetweenComments) {
         "\n"
         "cassette | 9 | 12-25 | 12 13 14 15 17 19 21 23 25 | https://a.example/9\n"
         "  # an indented comment\r\n"
-        "\tchainset|50/34|50  34|owner/repo/path.md\r\n"
+        "\tchainset|50/34|50  34|owner/repo:path.md\r\n"
         "chainset | 42 single | 42 | https://a.example/1x\n"
         "cassette | 1 | 16 | 16 | https://a.example/single";
     std::string error = "left over";
@@ -38,7 +38,7 @@ TEST(PartsCatalogue, ReadsCassettesAndChainsetsBetweenComments) {
     ASSERT_EQ(catalogue->chainsets.size(), 2u);
     EXPECT_EQ(catalogue->chainsets[0].name, "50/34");
     EXPECT_EQ(catalogue->chainsets[0].teeth, (Teeth{50, 34}));
-    EXPECT_EQ(catalogue->chainsets[0].source, "owner/repo/path.md");
+    EXPECT_EQ(catalogue->chainsets[0].source, "owner/repo:path.md");
     EXPECT_EQ(catalogue->chainsets[1].name, "42 single");
     EXPECT_EQ(catalogue->chainsets[1].teeth, (Teeth{42}));
 }
@@ -149,8 +149,11 @@ TEST(PartsCatalogue, EveryBuiltInLineIsWellFormed) {
 
     const auto inRange = [](std::uint16_t teeth) { return teeth >= 1 && teeth <= 99; };
     const auto hasSource = [](const std::string& source) {
-        return source.starts_with("https://") || source.starts_with("http://") ||
-               std::count(source.begin(), source.end(), '/') >= 2;
+        const std::size_t colon = source.find(':');
+        const bool repositoryFile = colon != std::string::npos && colon > 0 &&
+                                    std::count(source.begin(), source.begin() + colon, '/') == 1 &&
+                                    colon + 1 < source.size();
+        return source.starts_with("https://") || source.starts_with("http://") || repositoryFile;
     };
     for (const Cassette& cassette : catalogue.cassettes) {
         SCOPED_TRACE(std::to_string(cassette.speeds) + "-speed " + cassette.name);
