@@ -185,5 +185,48 @@ TEST(PartsCatalogue, EveryBuiltInLineIsWellFormed) {
     }
 }
 
+// A twelve-speed road design (50/34 rings, 11-30 cogs) and a triple must be pickable, so that
+// the chooser offers designs of more than nine cogs and of three rings.
+TEST(PartsCatalogue, BuiltInListHoldsTwelveSpeedAndTriple) {
+    struct Case {
+        const char* name;
+        int speeds; // 0 for a chainset
+        std::string partName;
+        Teeth teeth;
+    };
+    const Case cases[] = {
+        {"twelve-speed road cassette",
+         12,
+         "11-30",
+         {11, 12, 13, 14, 15, 16, 17, 19, 21, 24, 27, 30}},
+        {"eleven-speed cassette of the same name",
+         11,
+         "11-30",
+         {11, 12, 13, 14, 15, 17, 19, 21, 24, 27, 30}},
+        {"compact chainset", 0, "50/34", {50, 34}},
+        {"road triple", 0, "50/39/30", {50, 39, 30}},
+    };
+    const PartsCatalogue& catalogue = BuiltInPartsCatalogue();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<Teeth> found;
+        if (c.speeds > 0) {
+            for (const Cassette& cassette : catalogue.cassettes) {
+                if (cassette.speeds == c.speeds && cassette.name == c.partName) {
+                    found = cassette.teeth;
+                }
+            }
+        } else {
+            for (const Chainset& chainset : catalogue.chainsets) {
+                if (chainset.name == c.partName) {
+                    found = chainset.teeth;
+                }
+            }
+        }
+        ASSERT_TRUE(found);
+        EXPECT_EQ(*found, c.teeth);
+    }
+}
+
 } // namespace
 } // namespace dentelo
