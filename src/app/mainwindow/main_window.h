@@ -9,8 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace dentelo {
 
@@ -148,6 +150,13 @@ private:
     void ArrangeMoreCogs();
     bool MoreCogsWanted() const;
     void ConnectMoreCogsTriggers();
+    void ConnectPartsCommands();
+    void EnablePartsCommands();
+    // Parts > Cassette and Parts > Chainset: the fields filled from the part the user picks,
+    // then the update cycle, as if the teeth had been typed.
+    void PartsCassette();
+    void PartsChainset();
+    void FillTeeth(const std::vector<EntryField*>& fields, const std::vector<std::uint16_t>& teeth);
     void WriteDesignFile(const QString& path);
     // Save, and Save As for a design without a file; false when the name is not given.
     bool SaveDesign();

@@ -77,6 +77,7 @@ void MainWindow::ShowControlPanel() {
     m_widgets.controlPanel->show();
     ArrangeRegions(m_widgets, size());
     ArrangeMoreCogs();
+    EnablePartsCommands();
 }
 
 } // namespace dentelo

@@ -72,6 +72,10 @@ struct MainWindowWidgets {
     QAction* helpSearchAction = nullptr;
     QAction* helpHowToUseAction = nullptr;
     QAction* helpAboutAction = nullptr;
+    // The cassettes and chainsets that fill the cog and ring fields.
+    QMenu* partsMenu = nullptr;
+    QAction* partsCassetteAction = nullptr;
+    QAction* partsChainsetAction = nullptr;
 };
 
 // The window's area below the menu bar at its design size.
@@ -88,6 +92,8 @@ void BuildRegions(QWidget& window, MainWindowWidgets& widgets);
 void BuildMainMenu(MainWindowWidgets& widgets);
 void BuildSpeedBar(MainWindowWidgets& widgets);
 void BuildControlPanel(MainWindowWidgets& widgets);
+// The Parts menu, before the Help menu; its items are enabled with the control panel.
+void BuildPartsMenu(MainWindowWidgets& widgets);
 
 // Places the regions for the window's size as the platform aligns panels: the menu bar on
 // top, the status bar along the bottom, the control panel (when shown) on the right, the speed
