@@ -115,6 +115,9 @@ public:
     // window without its frame and may draw the frame only once the window is shown, so the
     // outer size is kept and the window sized to it again as soon as the frame is known.
     void SetOuterBounds(const QRect& outer);
+    // The outer rectangle the settings keep: the window's own, less the second cog column while
+    // that shows, so that the next start is sized for the panel that every design begins with.
+    QRect KeptFrameGeometry() const;
 
 signals:
     // The window has closed; the program ends.

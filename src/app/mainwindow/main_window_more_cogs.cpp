@@ -52,6 +52,14 @@ void MainWindow::ArrangeMoreCogs() {
     ArrangeRegions(m_widgets, size());
 }
 
+QRect MainWindow::KeptFrameGeometry() const {
+    QRect outer = frameGeometry();
+    if (!m_widgets.moreCogsColumn->isHidden() && !isMaximized() && !isFullScreen()) {
+        outer.setWidth(outer.width() - kMoreCogsWidth);
+    }
+    return outer;
+}
+
 void MainWindow::ConnectMoreCogsTriggers() {
     // At once while the user types, so that the Tab that ends the ninth cog finds the tenth
     // field. Values given to the fields by New and Open are looked at once they are all in,
