@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     qt6-base-dev libxkbcommon-dev libxcb1-dev cmake ninja-build g++ clang libclang-rt-14-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     xvfb xauth fonts-liberation poppler-utils
     # The packaging tests' validators: desktop-file-validate, appstreamcli, update-mime-database,
     # groff (with the man macros) and readelf.

@@ -1,3 +1,4 @@
+#include "design/design_file.h"
 #include "design/user_error.h"
 #include "design_report.h"
 #include "report_options.h"
@@ -24,6 +25,14 @@ int main(int argc, char** argv) {
     }
     try {
         const DesignReport report = MakeDesignReport(*options);
+        if (!options->writePath.empty()) {
+            // The record for a design it holds, the text format for a longer one, as Save
+            // writes it. Alone it prints nothing; with --json the report follows.
+            WriteDesignFile(HostFileSystem(), options->writePath, report.record);
+            if (options->pdfPath.empty() && !options->json) {
+                return 0;
+            }
+        }
         if (!options->pdfPath.empty()) {
 #ifdef DENTELO_PDF_REPORT
             std::string error;

@@ -94,6 +94,11 @@ std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& 
             if (options.pdfPath.empty()) {
                 return std::nullopt;
             }
+        } else if (argument == "--write" && hasValue && options.writePath.empty()) {
+            options.writePath = arguments[++i];
+            if (options.writePath.empty()) {
+                return std::nullopt;
+            }
         } else if (argument.empty() || (argument[0] == '-' && argument != "-") ||
                    !options.designPath.empty()) {
             return std::nullopt;

@@ -17,12 +17,14 @@ struct ReportOptions {
     // --help: the usage is printed on standard output, and nothing else is done.
     bool help = false;
     std::string pdfPath; // empty: no PDF
+    // --write: the design is written to this file in the format it needs; empty: none.
+    std::string writePath;
     std::string designPath;
 };
 
 inline constexpr const char* kReportUsage =
     "usage: dentelo-report [--mode gears|speeds] [--area WxH | --print] [--include LIST] "
-    "[--json] [--pdf OUT.pdf] FILE.dgn";
+    "[--json] [--pdf OUT.pdf] [--write OUT.dgn] FILE.dgn";
 
 // Empty when the arguments are not a valid command line.
 std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& arguments);

@@ -43,6 +43,14 @@ TEST(ReportOptions, ValidCommandLines) {
         EXPECT_EQ(options->designPath, "a.dgn");
     }
     EXPECT_EQ(ParseReportOptions({"--mode", "speeds", "a.dgn"})->mode, DisplayOption::Speeds);
+    EXPECT_EQ(ParseReportOptions({"--write", "b.dgn", "a.dgn"})->writePath, "b.dgn");
+    EXPECT_EQ(ParseReportOptions({"a.dgn"})->writePath, "");
+    for (const std::vector<std::string>& wrong :
+         std::vector<std::vector<std::string>>{{"--write", "", "a.dgn"},
+                                               {"--write", "b.dgn", "--write", "c.dgn", "a.dgn"},
+                                               {"a.dgn", "--write"}}) {
+        EXPECT_FALSE(ParseReportOptions(wrong).has_value()) << wrong.size();
+    }
     EXPECT_FALSE(ParseReportOptions({"a.dgn"})->mode.has_value());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "list_choice_dialog.h"
+
 #include <QString>
 #include <optional>
 
@@ -42,6 +44,11 @@ public:
     // A question box with Save, Discard and Cancel buttons; closing it is Cancel.
     virtual SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& caption,
                                              const QString& text) = 0;
+    // The index of the line chosen from a list; nothing when the user cancels. The desktop's
+    // answer is the list-choice dialog itself.
+    virtual std::optional<int> ChooseFromList(QWidget* parent, const ListChoiceRequest& request) {
+        return RunListChoice(parent, request);
+    }
 };
 
 inline constexpr const char* kApplicationTitle = "Dentelo";

@@ -72,4 +72,15 @@ SaveChangesAnswer ScriptedDialogs::AskSaveChanges(QWidget*, const QString& capti
     return answer;
 }
 
+std::optional<int> ScriptedDialogs::ChooseFromList(QWidget*, const ListChoiceRequest& request) {
+    listRequests.push_back(request);
+    if (listAnswers.empty()) {
+        ++unexpected;
+        return std::nullopt;
+    }
+    const std::optional<int> answer = listAnswers.front();
+    listAnswers.pop_front();
+    return answer;
+}
+
 } // namespace dentelo

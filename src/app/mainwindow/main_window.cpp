@@ -37,6 +37,7 @@ MainWindow::MainWindow(KeptSettings& kept, MainWindowServices services, QWidget*
 
     BuildRegions(*this, m_widgets);
     BuildMainMenu(m_widgets);
+    BuildPartsMenu(m_widgets);
     BuildSpeedBar(m_widgets);
     BuildControlPanel(m_widgets);
     m_widgets.chartSurface->SetPainting([this](Canvas& canvas) { PaintChartSurface(canvas); });
@@ -58,6 +59,8 @@ MainWindow::MainWindow(KeptSettings& kept, MainWindowServices services, QWidget*
 
     ConnectCommands();
     ConnectUpdateTriggers();
+    ConnectMoreCogsTriggers();
+    ConnectPartsCommands();
     setAcceptDrops(true);
     setMinimumSize(MinimumWindowSize(m_widgets));
     resize(DesignSize());

@@ -9,8 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace dentelo {
 
@@ -113,6 +115,9 @@ public:
     // window without its frame and may draw the frame only once the window is shown, so the
     // outer size is kept and the window sized to it again as soon as the frame is known.
     void SetOuterBounds(const QRect& outer);
+    // The outer rectangle the settings keep: the window's own, less the second cog column while
+    // that shows, so that the next start is sized for the panel that every design begins with.
+    QRect KeptFrameGeometry() const;
 
 signals:
     // The window has closed; the program ends.
@@ -141,6 +146,20 @@ private:
     void ConnectUpdateTriggers();
     void RunHook(const std::function<void()>& hook);
     void ShowControlPanel();
+    // Shows the second cog column while a cog beyond the ninth holds teeth, or while the
+    // ninth holds a cog and the focus is in it or in the column, so that Tab leads on to cog
+    // 10; hides it otherwise. The window grows or shrinks by the column, so the chart keeps its
+    // size.
+    void ArrangeMoreCogs();
+    bool MoreCogsWanted() const;
+    void ConnectMoreCogsTriggers();
+    void ConnectPartsCommands();
+    void EnablePartsCommands();
+    // Parts > Cassette and Parts > Chainset: the fields filled from the part the user picks,
+    // then the update cycle, as if the teeth had been typed.
+    void PartsCassette();
+    void PartsChainset();
+    void FillTeeth(const std::vector<EntryField*>& fields, const std::vector<std::uint16_t>& teeth);
     void WriteDesignFile(const QString& path);
     // Save, and Save As for a design without a file; false when the name is not given.
     bool SaveDesign();

@@ -76,6 +76,8 @@ void MainWindow::EnableHalfStepCommands(bool enabled) {
 void MainWindow::ShowControlPanel() {
     m_widgets.controlPanel->show();
     ArrangeRegions(m_widgets, size());
+    ArrangeMoreCogs();
+    EnablePartsCommands();
 }
 
 } // namespace dentelo
