@@ -1,3 +1,5 @@
+#include "chart/table_csv.h"
+#include "design/file_system.h"
 #include "design/user_error.h"
 #include "design_report.h"
 #include "report_options.h"
@@ -41,6 +43,34 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "dentelo-report: PDF output is not available in this build.\n");
             return 1;
 #endif
+        }
+        if (!options->csvPath.empty()) {
+            const std::string csv = GearTableCsv(report.laidOut);
+            const int error =
+                ReplaceFileContents(HostFileSystem(), options->csvPath, csv.data(), csv.size());
+            if (error != 0) {
+                std::fprintf(stderr, "%s.\n", FileErrorText(error).c_str());
+                return 1;
+            }
+        }
+        if (!options->pngPath.empty() || !options->svgPath.empty()) {
+#ifdef DENTELO_PDF_REPORT
+            std::string error;
+            const int status = WriteChartImageReport(options->pngPath, options->svgPath,
+                                                     report.tables, options->area, error);
+            if (status != 0) {
+                std::fprintf(stderr, "%s.\n", error.c_str());
+                return status;
+            }
+#else
+            std::fprintf(stderr, "dentelo-report: image output is not available in this build.\n");
+            return 1;
+#endif
+        }
+        // Files alone print nothing; with --json the report follows once they are whole.
+        if (!options->json &&
+            !(options->csvPath.empty() && options->pngPath.empty() && options->svgPath.empty())) {
+            return 0;
         }
         const std::string text = options->json ? JsonReport(report) : TextReport(report);
         std::fwrite(text.data(), 1, text.size(), stdout);
