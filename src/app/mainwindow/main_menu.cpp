@@ -46,6 +46,12 @@ void BuildMainMenu(MainWindowWidgets& w) {
                             QStringLiteral("Save current design to a file."), 108);
     w.fileSaveAsAction = Item(w.fileMenu, "FileSaveAsItem", QStringLiteral("Save &As..."),
                               QStringLiteral("Save current design under a new name."), 108);
+    w.fileExportChartAction =
+        Item(w.fileMenu, "FileExportChartItem", QStringLiteral("Export &Chart..."),
+             QStringLiteral("Write the chart as shown to a PNG image or an SVG drawing."), 108);
+    w.fileExportTableAction =
+        Item(w.fileMenu, "FileExportTableItem", QStringLiteral("Export &Table..."),
+             QStringLiteral("Write the table of gears to a CSV file."), 108);
     w.fileMenu->addSeparator();
     w.filePrintAction = Item(w.fileMenu, "FilePrintItem", QStringLiteral("&Print"),
                              QStringLiteral("Print current design."), 106);
@@ -87,6 +93,8 @@ void BuildMainMenu(MainWindowWidgets& w) {
     w.fileSaveAction->setEnabled(false);
     w.fileSaveAsAction->setEnabled(false);
     w.filePrintAction->setEnabled(false);
+    w.fileExportChartAction->setEnabled(false);
+    w.fileExportTableAction->setEnabled(false);
     w.halfStepShowAction->setEnabled(false);
 }
 

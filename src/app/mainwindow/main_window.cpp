@@ -134,6 +134,10 @@ void MainWindow::ConnectCommands() {
     connect(w.fileSaveAsAction, &QAction::triggered, this, command(&MainWindow::FileSaveAs));
     connect(w.exitButton, &QToolButton::clicked, this, command(&MainWindow::FileExit));
     connect(w.fileExitAction, &QAction::triggered, this, command(&MainWindow::FileExit));
+    connect(w.fileExportChartAction, &QAction::triggered, this,
+            command(&MainWindow::FileExportChart));
+    connect(w.fileExportTableAction, &QAction::triggered, this,
+            command(&MainWindow::FileExportTable));
     for (std::size_t i = 0; i < w.recentFileActions.size(); ++i) {
         connect(w.recentFileActions[i], &QAction::triggered, this,
                 [this, i] { RunMenuCommand([this, i] { FileOpenRecent(static_cast<int>(i)); }); });

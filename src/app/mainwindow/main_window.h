@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogs/dialog_seam.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_tables.h"
 #include "design/design_transfer.h"
@@ -99,6 +100,10 @@ public:
     // the list.
     void FileOpenRecent(int index);
     void DisplayItemClicked();
+    // The chart as shown, or laid out for a chosen size, to a PNG image or an SVG drawing; the
+    // gear table to a CSV file. A file that cannot be written is left as it was.
+    void FileExportChart();
+    void FileExportTable();
 
     DesignState& Design() { return m_design; }
     ChartTables& Tables() { return m_tables; }
@@ -179,6 +184,9 @@ private:
     DesignRecord m_unchangedRecord;
     QString m_openDialogName;
     QString m_saveDialogName;
+    ChartExportChoice m_chartExportChoice;
+    QString m_exportChartName;
+    QString m_exportTableName;
     QStringList m_recentFiles;
     bool m_shown = false;
     QSize m_outerSize;

@@ -65,6 +65,8 @@ void MainWindow::EnableSaveCommands() {
 
 void MainWindow::EnablePrintCommands() {
     m_widgets.filePrintAction->setEnabled(true);
+    m_widgets.fileExportChartAction->setEnabled(true);
+    m_widgets.fileExportTableAction->setEnabled(true);
     m_widgets.printButton->setEnabled(true);
 }
 

@@ -60,6 +60,8 @@ struct MainWindowWidgets {
     QAction* fileSaveAsAction = nullptr;
     QAction* filePrintAction = nullptr;
     QAction* filePrintSetupAction = nullptr;
+    QAction* fileExportChartAction = nullptr;
+    QAction* fileExportTableAction = nullptr;
     // The designs last opened or saved, between Print Setup and Exit; hidden while unused.
     std::array<QAction*, 4> recentFileActions{};
     QAction* recentFilesSeparator = nullptr;
