@@ -21,15 +21,9 @@ std::string Number(const Real48& value, int width, int decimals) {
     return WithoutPadding(FormatFixed(value, width, decimals, kFullStop));
 }
 
-// The gear and speed columns in the units the chart is drawn in: gear sizes in inches and
-// speeds in miles per hour, the widths of the chart's gear size and speed range texts.
-std::string GearValueText(const Real48& gear) {
-    return WithoutPadding(GearSizeText(gear, kFullStop));
-}
-constexpr const char* kGearUnitSymbol = "in";
-constexpr const char* kSpeedUnitSymbol = "mph";
-std::string SpeedText(const Real48& gear, std::uint8_t cadence) {
-    return Number(Speed(gear, cadence), 4, 1);
+// A speed as each end of the chart's speed range text writes it.
+std::string SpeedText(const Real48& gear, std::uint8_t cadence, SpeedUnit unit) {
+    return Number(SpeedIn(gear, cadence, unit), 4, 1);
 }
 
 } // namespace
@@ -48,7 +42,7 @@ std::string CsvField(const std::string& text) {
     return out + "\"";
 }
 
-std::string GearTableCsv(const DesignRecord& record) {
+std::string GearTableCsv(const DesignRecord& record, const UnitChoice& units) {
     constexpr const char* kLineEnd = "\r\n";
     std::string out = kTableCsvHeader;
     out += kLineEnd;
@@ -69,11 +63,11 @@ std::string GearTableCsv(const DesignRecord& record) {
                 std::to_string(record.Ring(i)),
                 std::to_string(record.Cog(j)),
                 WithoutPadding(GearSizeText(gear, kFullStop)),
-                GearValueText(gear),
-                kGearUnitSymbol,
-                SpeedText(gear, record.LoCade()),
-                SpeedText(gear, record.HiCade()),
-                kSpeedUnitSymbol,
+                WithoutPadding(GearValueText(gear, units, kFullStop)),
+                GearUnitSymbol(units.gear),
+                SpeedText(gear, record.LoCade(), units.speed),
+                SpeedText(gear, record.HiCade(), units.speed),
+                SpeedUnitSymbol(units.speed),
                 j >= 2 ? WithoutPadding(StepRatioText(StepRatio(previous, gear), kFullStop))
                        : std::string(),
             };

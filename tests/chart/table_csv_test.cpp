@@ -68,6 +68,43 @@ TEST(GearTableCsv, WorkedExampleRowByRow) {
     EXPECT_EQ(Rows(GearTableCsv(WorkedDesign())), expected);
 }
 
+struct UnitsCase {
+    const char* name;
+    UnitChoice units;
+    std::vector<std::string> firstRows;
+};
+
+class GearTableCsvInUnits : public ::testing::TestWithParam<UnitsCase> {};
+
+// The gear size stays in inches; the gear value, the speeds and their unit names follow the
+// chosen units.
+TEST_P(GearTableCsvInUnits, WritesTheValuesInTheChosenUnits) {
+    const std::vector<std::string> rows = Rows(GearTableCsv(WorkedDesign(), GetParam().units));
+    ASSERT_EQ(rows.size(), 15u);
+    const std::vector<std::string> first(rows.begin() + 1, rows.begin() + 3);
+    EXPECT_EQ(first, GetParam().firstRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, GearTableCsvInUnits,
+    ::testing::Values(UnitsCase{"InchesAndMph",
+                                {},
+                                {"1,1,52,13,108.0,108.0,in,19.3,27.3,mph,",
+                                 "1,2,52,15,93.6,93.6,in,16.7,23.7,mph,1.15"}},
+                      UnitsCase{"DevelopmentAndKmh",
+                                {GearUnit::Development, SpeedUnit::Kmh},
+                                {"1,1,52,13,108.0,8.62,m,31.0,44.0,km/h,",
+                                 "1,2,52,15,93.6,7.47,m,26.9,38.1,km/h,1.15"}},
+                      UnitsCase{"GainWithTheDefaultCrank",
+                                {GearUnit::Gain, SpeedUnit::Mph},
+                                {"1,1,52,13,108.0,8.07,gain,19.3,27.3,mph,",
+                                 "1,2,52,15,93.6,6.99,gain,16.7,23.7,mph,1.15"}},
+                      UnitsCase{"GainWithALongCrank",
+                                {GearUnit::Gain, SpeedUnit::Kmh, 2000},
+                                {"1,1,52,13,108.0,6.86,gain,31.0,44.0,km/h,",
+                                 "1,2,52,15,93.6,5.94,gain,26.9,38.1,km/h,1.15"}}),
+    [](const ::testing::TestParamInfo<UnitsCase>& info) { return std::string(info.param.name); });
+
 struct CsvCase {
     const char* name;
     DesignRecord record;
