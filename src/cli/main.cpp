@@ -1,4 +1,5 @@
 #include "chart/table_csv.h"
+#include "compare_report.h"
 #include "design/file_system.h"
 #include "design/user_error.h"
 #include "design_report.h"
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ int main(int argc, char** argv) {
     }
     try {
         const DesignReport report = MakeDesignReport(*options);
+        std::optional<ComparedReport> compared;
+        if (!options->comparePath.empty()) {
+            compared = MakeComparedReport(report, *options);
+        }
         if (!options->pdfPath.empty()) {
 #ifdef DENTELO_PDF_REPORT
             std::string error;
@@ -34,10 +40,6 @@ int main(int argc, char** argv) {
             if (status != 0) {
                 std::fprintf(stderr, "%s.\n", error.c_str());
                 return status;
-            }
-            // The PDF alone prints nothing; with --json the report follows once the PDF is whole.
-            if (!options->json) {
-                return 0;
             }
 #else
             std::fprintf(stderr, "dentelo-report: PDF output is not available in this build.\n");
@@ -56,8 +58,10 @@ int main(int argc, char** argv) {
         if (!options->pngPath.empty() || !options->svgPath.empty()) {
 #ifdef DENTELO_PDF_REPORT
             std::string error;
-            const int status = WriteChartImageReport(options->pngPath, options->svgPath,
-                                                     report.tables, options->area, error);
+            const int status =
+                WriteChartImageReport(options->pngPath, options->svgPath, report.tables,
+                                      options->area, compared ? &compared->comparison : nullptr,
+                                      compared ? compared->legend : ComparisonLegend{}, error);
             if (status != 0) {
                 std::fprintf(stderr, "%s.\n", error.c_str());
                 return status;
@@ -68,11 +72,15 @@ int main(int argc, char** argv) {
 #endif
         }
         // Files alone print nothing; with --json the report follows once they are whole.
-        if (!options->json &&
-            !(options->csvPath.empty() && options->pngPath.empty() && options->svgPath.empty())) {
+        if (!options->json && !(options->pdfPath.empty() && options->csvPath.empty() &&
+                                options->pngPath.empty() && options->svgPath.empty())) {
             return 0;
         }
-        const std::string text = options->json ? JsonReport(report) : TextReport(report);
+        std::string text = options->json ? JsonReport(report) : TextReport(report);
+        if (compared) {
+            text = options->json ? WithCompareJson(text, report, *compared)
+                                 : text + CompareText(report, *compared);
+        }
         std::fwrite(text.data(), 1, text.size(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     } catch (const UserError& error) {

@@ -149,7 +149,9 @@ int WritePdfReport(const std::string& outPath, const DesignRecord& record, Displ
 }
 
 int WriteChartImageReport(const std::string& pngPath, const std::string& svgPath,
-                          const ChartTables& tables, ChartArea area, std::string& error) {
+                          const ChartTables& tables, ChartArea area,
+                          const ChartComparison* comparison, const ComparisonLegend& legend,
+                          std::string& error) {
     const QuietQt quiet;
     const OffscreenApplication application;
     if (!application.HasGui()) {
@@ -157,7 +159,13 @@ int WriteChartImageReport(const std::string& pngPath, const std::string& svgPath
         return 1;
     }
     InstallFontSubstitutions();
-    const auto painting = [&](Canvas& canvas) { PaintChart(canvas, tables, area.width); };
+    const auto painting = [&](Canvas& canvas) {
+        if (comparison != nullptr && comparison->complete) {
+            PaintComparison(canvas, *comparison, area.width, area.height, legend, true);
+        } else {
+            PaintChart(canvas, tables, area.width);
+        }
+    };
     const struct {
         const std::string& path;
         ChartImageFormat format;

@@ -94,6 +94,11 @@ std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& 
             if (options.pdfPath.empty()) {
                 return std::nullopt;
             }
+        } else if (argument == "--compare" && hasValue && options.comparePath.empty()) {
+            options.comparePath = arguments[++i];
+            if (options.comparePath.empty()) {
+                return std::nullopt;
+            }
         } else if ((argument == "--png" || argument == "--svg" || argument == "--csv") &&
                    hasValue) {
             std::string& path = argument == "--png"   ? options.pngPath

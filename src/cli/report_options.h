@@ -22,12 +22,16 @@ struct ReportOptions {
     std::string pngPath;
     std::string svgPath;
     std::string csvPath;
+    // A second design shown beside this one; empty: none.
+    std::string comparePath;
     std::string designPath;
 };
 
 inline constexpr const char* kReportUsage =
     "usage: dentelo-report [--mode gears|speeds] [--area WxH | --print] [--include LIST] "
-    "[--json] [--pdf OUT.pdf] [--png OUT.png] [--svg OUT.svg] [--csv OUT.csv] FILE.dgn";
+    "[--json] [--pdf OUT.pdf] [--png OUT.png] [--svg OUT.svg] [--csv OUT.csv] [--compare "
+    "OTHER.dgn] "
+    "FILE.dgn";
 
 // Empty when the arguments are not a valid command line.
 std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& arguments);

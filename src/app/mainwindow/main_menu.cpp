@@ -52,6 +52,18 @@ void BuildMainMenu(MainWindowWidgets& w) {
     w.fileExportTableAction =
         Item(w.fileMenu, "FileExportTableItem", QStringLiteral("Export &Table..."),
              QStringLiteral("Write the table of gears to a CSV file."), 108);
+    w.fileCompareAction =
+        Item(w.fileMenu, "FileCompareItem", QStringLiteral("Compare &With..."),
+             QStringLiteral("Show the gears of another design file beside this design's."), 108);
+    w.fileEndComparisonAction =
+        Item(w.fileMenu, "FileEndComparisonItem", QStringLiteral("&End Comparison"),
+             QStringLiteral("Show this design's gears alone again."), 108);
+    w.fileShowChangesAction =
+        Item(w.fileMenu, "FileShowChangesItem", QStringLiteral("Show Percent C&hanges"),
+             QStringLiteral("Show the change of each gear's size beside it in a comparison."),
+             108);
+    w.fileShowChangesAction->setCheckable(true);
+    w.fileShowChangesAction->setChecked(true);
     w.fileMenu->addSeparator();
     w.filePrintAction = Item(w.fileMenu, "FilePrintItem", QStringLiteral("&Print"),
                              QStringLiteral("Print current design."), 106);
@@ -95,6 +107,9 @@ void BuildMainMenu(MainWindowWidgets& w) {
     w.filePrintAction->setEnabled(false);
     w.fileExportChartAction->setEnabled(false);
     w.fileExportTableAction->setEnabled(false);
+    w.fileCompareAction->setEnabled(false);
+    w.fileEndComparisonAction->setEnabled(false);
+    w.fileShowChangesAction->setEnabled(false);
     w.halfStepShowAction->setEnabled(false);
 }
 

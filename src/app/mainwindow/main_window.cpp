@@ -138,6 +138,11 @@ void MainWindow::ConnectCommands() {
             command(&MainWindow::FileExportChart));
     connect(w.fileExportTableAction, &QAction::triggered, this,
             command(&MainWindow::FileExportTable));
+    connect(w.fileCompareAction, &QAction::triggered, this, command(&MainWindow::FileCompareWith));
+    connect(w.fileEndComparisonAction, &QAction::triggered, this,
+            command(&MainWindow::FileEndComparison));
+    connect(w.fileShowChangesAction, &QAction::triggered, this,
+            command(&MainWindow::FileShowChanges));
     for (std::size_t i = 0; i < w.recentFileActions.size(); ++i) {
         connect(w.recentFileActions[i], &QAction::triggered, this,
                 [this, i] { RunMenuCommand([this, i] { FileOpenRecent(static_cast<int>(i)); }); });

@@ -82,14 +82,11 @@ void MainWindow::FileExportChart() {
     if (choice->kind == ChartExportChoice::Kind::kPngChosenSize) {
         // A chosen size is a chart of its own, laid out for that area and not for the screen,
         // which keeps its own layout.
-        ChartTables tables;
         const ChartArea area{choice->size.width(), choice->size.height()};
-        LayOutChart(m_design.record, DisplayOptionOfIndex(DisplayItem()), area, DecimalSeparator(),
-                    tables);
         request.width = area.width;
         request.height = area.height;
         error = WriteChartImage(m_services.fileSystem, FilePath(path), request,
-                                [&](Canvas& canvas) { PaintChart(canvas, tables, area.width); });
+                                [&](Canvas& canvas) { PaintChartForArea(canvas, area); });
     } else {
         request.scale = choice->kind == ChartExportChoice::Kind::kPngDoubleSize ? 2 : 1;
         error = WriteChartImage(m_services.fileSystem, FilePath(path), request,
