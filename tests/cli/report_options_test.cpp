@@ -102,6 +102,15 @@ TEST(ReportOptions, ExportFilesAreNamedByTheirOptions) {
     }
 }
 
+TEST(ReportOptions, CompareNamesTheOtherDesign) {
+    EXPECT_EQ(ParseReportOptions({"a.dgn"})->comparePath, "");
+    const auto options = ParseReportOptions({"--compare", "b.dgn", "--json", "a.dgn"});
+    ASSERT_TRUE(options.has_value());
+    EXPECT_EQ(options->comparePath, "b.dgn");
+    EXPECT_EQ(options->designPath, "a.dgn");
+    EXPECT_TRUE(options->json);
+}
+
 TEST(ReportOptions, WrongCommandLines) {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -118,6 +127,9 @@ TEST(ReportOptions, WrongCommandLines) {
         {"a.dgn", "--png"},
         {"--svg", "", "a.dgn"},
         {"--csv", "a.dgn"},
+        {"--compare", "a.dgn"},
+        {"--compare", "", "a.dgn"},
+        {"--compare", "b.dgn", "--compare", "c.dgn", "a.dgn"},
     };
     for (const auto& arguments : cases) {
         std::string line;
