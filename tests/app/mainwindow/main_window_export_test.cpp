@@ -2,6 +2,7 @@
 
 #include "app/dialogs/chart_export_dialog.h"
 #include "app/dialogs/qt_dialogs.h"
+#include "support/unprivileged_user.h"
 
 #include <QAction>
 #include <QApplication>
@@ -212,6 +213,67 @@ private slots:
         QCOMPARE(f.dialogs.errors[0].text, text);
         QCOMPARE(Read(path), QByteArray("old contents"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // As a user whom permissions bind (root never fails them): a file they may not write, and
+    // a folder that takes no new file, are refused, said, and leave the folder as it was.
+    void aRefusedExportSaysSoAndChangesNothing_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("oldFile");
+        for (const bool old : {true, false}) {
+            const char* where = old ? "over a read-only file" : "into a read-only folder";
+            QTest::addRow("png %s", where) << "FileExportChartItem" << Kind::kPngAsShown << old;
+            QTest::addRow("svg %s", where) << "FileExportChartItem" << Kind::kSvg << old;
+            QTest::addRow("table %s", where) << "FileExportTableItem" << Kind::kSvg << old;
+        }
+    }
+
+    void aRefusedExportSaysSoAndChangesNothing() {
+        QFETCH(QString, item);
+        QFETCH(Kind, kind);
+        QFETCH(bool, oldFile);
+        const auto user = testing::FindTestUser();
+        if (!user) {
+            QSKIP("running as root, with no user \"nobody\" to act as");
+        }
+        QTemporaryDir dir(QStringLiteral("/tmp/dentelo-export-XXXXXX"));
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("out.file");
+        QVERIFY(testing::GiveToUser(*user, dir.path().toStdString()));
+        if (oldFile) {
+            QVERIFY(WriteOld(path));
+            QVERIFY(testing::GiveToUser(*user, path.toStdString()));
+            QVERIFY(QFile::setPermissions(path,
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else {
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                          QFile::ReadGroup | QFile::ExeGroup |
+                                                          QFile::ReadOther | QFile::ExeOther));
+        }
+        MainWindowFixture f;
+        QVERIFY(f.Show());
+        f.NewWorkedExample();
+        f.dialogs.chartExportAnswers.push_back(ChartExportChoice{kind, QSize()});
+        f.dialogs.saveAnswers.push_back(path);
+        const auto said = testing::RunAsUser(*user, [&] {
+            f.window->findChild<QAction*>(item)->trigger();
+            std::string texts;
+            for (const auto& error : f.dialogs.errors) {
+                texts += (error.caption + ": " + error.text).toStdString();
+            }
+            return texts;
+        });
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!said) {
+            QSKIP("running as root, and cannot act as the user \"nobody\"");
+        }
+        QCOMPARE(QString::fromStdString(*said), QStringLiteral("Dentelo: File access denied."));
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left, oldFile ? QStringList{"out.file"} : QStringList{});
+        if (oldFile) {
+            QCOMPARE(Read(path), QByteArray("old contents"));
+        }
     }
 
     void cancellingWritesNothing_data() {
