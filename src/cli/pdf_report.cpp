@@ -180,7 +180,7 @@ int WriteChartImageReport(const std::string& pngPath, const std::string& svgPath
         request.height = area.height;
         const int status = WriteChartImage(HostFileSystem(), output.path, request, painting);
         if (status != 0) {
-            error = FileErrorText(status);
+            error = ChartImageErrorText(status);
             return 1;
         }
     }

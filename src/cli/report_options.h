@@ -29,9 +29,8 @@ struct ReportOptions {
 
 inline constexpr const char* kReportUsage =
     "usage: dentelo-report [--mode gears|speeds] [--area WxH | --print] [--include LIST] "
-    "[--json] [--pdf OUT.pdf] [--png OUT.png] [--svg OUT.svg] [--csv OUT.csv] [--compare "
-    "OTHER.dgn] "
-    "FILE.dgn";
+    "[--json] [--pdf OUT.pdf] [--png OUT.png] [--svg OUT.svg] [--csv OUT.csv] "
+    "[--compare OTHER.dgn] FILE.dgn";
 
 // Empty when the arguments are not a valid command line.
 std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& arguments);

@@ -1,6 +1,7 @@
 #include "chart_image.h"
 
 #include "design/file_system.h"
+#include "design/user_error.h"
 #include "painter_canvas.h"
 
 #include <QBuffer>
@@ -109,11 +110,25 @@ QByteArray ChartImageBytes(const ChartImageRequest& request,
 
 int WriteChartImage(FileSystem& fs, const std::string& path, const ChartImageRequest& request,
                     const std::function<void(Canvas&)>& painting) {
+    if (request.width <= 0 || request.height <= 0 || request.scale <= 0) {
+        return EDOM;
+    }
     const QByteArray bytes = ChartImageBytes(request, painting);
     if (bytes.isEmpty()) {
         return ENOMEM;
     }
     return ReplaceFileContents(fs, path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::string ChartImageErrorText(int error) {
+    switch (error) {
+    case EDOM:
+        return "The picture has no area";
+    case ENOMEM:
+        return "Not enough memory for the picture";
+    default:
+        return FileErrorText(error);
+    }
 }
 
 } // namespace dentelo

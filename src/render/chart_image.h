@@ -34,8 +34,13 @@ QByteArray ChartImageBytes(const ChartImageRequest& request,
                            const std::function<void(Canvas&)>& painting);
 
 // Writes the picture to `path`, replacing an existing file only by a complete one. Gives 0 or
-// the operating system's error number; ENOMEM when the picture cannot be made.
+// the operating system's error number; EDOM for a size of zero, ENOMEM when the picture cannot
+// be made.
 int WriteChartImage(FileSystem& fs, const std::string& path, const ChartImageRequest& request,
                     const std::function<void(Canvas&)>& painting);
+
+// The text of an error WriteChartImage gives: the program's file error texts, and what keeps a
+// picture from being made.
+std::string ChartImageErrorText(int error);
 
 } // namespace dentelo

@@ -115,6 +115,7 @@ private slots:
     void svgShowsWhatTheScreenShows();
     void svgNamesTheFontsItWasMeasuredIn();
     void noPictureWithoutArea_data();
+    void aPictureTooLargeForMemoryIsSaid();
     void noPictureWithoutArea();
     void aFailedWriteLeavesTheOldFile_data();
     void aFailedWriteLeavesTheOldFile();
@@ -210,7 +211,21 @@ void ChartImageTest::noPictureWithoutArea() {
     QVERIFY(ChartImageBytes(request, Sample).isEmpty());
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("chart")).toStdString();
+    QCOMPARE(WriteChartImage(HostFileSystem(), path, request, Sample), EDOM);
+    QCOMPARE(ChartImageErrorText(EDOM), std::string("The picture has no area"));
+    QVERIFY(!QFile::exists(QString::fromStdString(path)));
+}
+
+void ChartImageTest::aPictureTooLargeForMemoryIsSaid() {
+    // Qt refuses an image this large (beyond its limit of two gigabytes) instead of allocating
+    // it.
+    ChartImageRequest request = Request(ChartImageFormat::Png, 4);
+    request.width = 32767;
+    request.height = 32767;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("chart.png")).toStdString();
     QCOMPARE(WriteChartImage(HostFileSystem(), path, request, Sample), ENOMEM);
+    QCOMPARE(ChartImageErrorText(ENOMEM), std::string("Not enough memory for the picture"));
     QVERIFY(!QFile::exists(QString::fromStdString(path)));
 }
 

@@ -93,7 +93,7 @@ void MainWindow::FileExportChart() {
                                 [this](Canvas& canvas) { PaintChartSurface(canvas); });
     }
     if (error != 0) {
-        throw UserError(FileErrorText(error));
+        throw UserError(ChartImageErrorText(error));
     }
 }
 
