@@ -202,6 +202,29 @@ private slots:
         QVERIFY(image == ChartOnScreen(c.f));
     }
 
+    void aChartOfAChosenSizeIsComparedToo() {
+        Comparing c;
+        QVERIFY(c.Start());
+        const QString path = c.dir.filePath(QStringLiteral("both.png"));
+        c.f.dialogs.chartExportAnswers.push_back(
+            ChartExportChoice{ChartExportChoice::Kind::kPngChosenSize, QSize(800, 600)});
+        c.f.dialogs.saveAnswers.push_back(path);
+        c.f.Find<QAction>("FileExportChartItem")->trigger();
+        QCOMPARE(c.f.dialogs.errors.size(), std::size_t{0});
+        const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), QSize(800, 600));
+        int blue = 0;
+        int maroon = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                blue += image.pixel(x, y) == qRgb(0, 0, 255) ? 1 : 0;
+                maroon += image.pixel(x, y) == qRgb(128, 0, 0) ? 1 : 0;
+            }
+        }
+        QVERIFY(blue > 0);
+        QVERIFY(maroon > 0);
+    }
+
     void aFileThatDoesNotOpenIsSaidAndComparesNothing() {
         QTemporaryDir dir;
         MainWindowFixture f;
