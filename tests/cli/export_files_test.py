@@ -26,10 +26,14 @@ COLUMNS = ["ring", "cog", "ring_teeth", "cog_teeth", "gear_inches", "gear_value"
            "speed_low", "speed_high", "speed_unit", "step_ratio"]
 
 
+AS_NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+# Root without its capabilities, whom the owner's permission bits bind as they bind any owner.
+WITHOUT_CAPABILITIES = ["setpriv", "--inh-caps=-all", "--ambient-caps=-all",
+                        "--bounding-set=-all"]
+
+
 def run(*arguments, user=None):
-    command = [TOOL, *arguments]
-    if user is not None:
-        command = ["setpriv", "--reuid=" + user, "--regid=nogroup", "--clear-groups", *command]
+    command = [*(user or []), TOOL, *arguments]
     return subprocess.run(command, capture_output=True, env=dict(os.environ, LC_ALL="C.UTF-8"))
 
 
@@ -236,6 +240,8 @@ class FailedWrites(unittest.TestCase):
 
     def setUp(self):
         self.user = None
+        self.folder = tempfile.mkdtemp(dir="/tmp")
+        os.chmod(self.folder, 0o755)
         if os.geteuid() == 0:
             try:
                 pwd.getpwnam("nobody")
@@ -243,9 +249,10 @@ class FailedWrites(unittest.TestCase):
                 self.skipTest('running as root, with no user "nobody" to act as')
             if shutil.which("setpriv") is None:
                 self.skipTest("running as root, and setpriv is missing to drop privileges")
-            self.user = "nobody"
-        self.folder = tempfile.mkdtemp(dir="/tmp")
-        os.chmod(self.folder, 0o755)
+            # Where nobody cannot even reach the folder (a root file system only root may
+            # enter), root acts without its capabilities instead.
+            reachable = subprocess.run([*AS_NOBODY, "test", "-x", self.folder]).returncode == 0
+            self.user = AS_NOBODY if reachable else WITHOUT_CAPABILITIES
 
     def tearDown(self):
         os.chmod(self.folder, 0o755)
@@ -257,8 +264,8 @@ class FailedWrites(unittest.TestCase):
                 path = os.path.join(self.folder, "out." + option[2:])
                 with open(path, "wb") as old:
                     old.write(b"old contents")
-                os.chmod(path, 0o444 if self.user is None else 0o644)
-                if self.user is None:
+                os.chmod(path, 0o644 if self.user is AS_NOBODY else 0o444)
+                if self.user is not AS_NOBODY:
                     os.chmod(self.folder, 0o555)
                 result = run(option, path, DESIGNS[0], user=self.user)
                 os.chmod(self.folder, 0o755)
@@ -273,7 +280,7 @@ class FailedWrites(unittest.TestCase):
         for option in ("--csv", "--png", "--svg"):
             with self.subTest(option):
                 path = os.path.join(self.folder, "new." + option[2:])
-                if self.user is None:
+                if self.user is not AS_NOBODY:
                     os.chmod(self.folder, 0o555)
                 result = run(option, path, DESIGNS[0], user=self.user)
                 os.chmod(self.folder, 0o755)
