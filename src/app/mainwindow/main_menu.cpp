@@ -60,8 +60,7 @@ void BuildMainMenu(MainWindowWidgets& w) {
              QStringLiteral("Show this design's gears alone again."), 108);
     w.fileShowChangesAction =
         Item(w.fileMenu, "FileShowChangesItem", QStringLiteral("Show Percent C&hanges"),
-             QStringLiteral("Show the change of each gear's size beside it in a comparison."),
-             108);
+             QStringLiteral("Show the change of each gear's size beside it in a comparison."), 108);
     w.fileShowChangesAction->setCheckable(true);
     w.fileShowChangesAction->setChecked(true);
     w.fileMenu->addSeparator();
