@@ -83,4 +83,16 @@ std::optional<int> ScriptedDialogs::ChooseFromList(QWidget*, const ListChoiceReq
     return answer;
 }
 
+std::optional<ChartExportChoice> ScriptedDialogs::AskChartExport(QWidget*,
+                                                                 const ChartExportChoice& initial) {
+    chartExportRequests.push_back(initial);
+    if (chartExportAnswers.empty()) {
+        ++unexpected;
+        return std::nullopt;
+    }
+    const std::optional<ChartExportChoice> answer = chartExportAnswers.front();
+    chartExportAnswers.pop_front();
+    return answer;
+}
+
 } // namespace dentelo

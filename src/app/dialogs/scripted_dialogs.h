@@ -31,6 +31,7 @@ public:
     std::deque<bool> printSetupAnswers;
     std::deque<SaveChangesAnswer> saveChangesAnswers;
     std::deque<std::optional<int>> listAnswers;
+    std::deque<std::optional<ChartExportChoice>> chartExportAnswers;
 
     std::vector<ShownError> errors;
     std::vector<FileDialogRequest> openRequests;
@@ -40,6 +41,8 @@ public:
     // The save-changes questions, in the order asked.
     std::vector<AskedQuestion> saveChangesQuestions;
     std::vector<ListChoiceRequest> listRequests;
+    // The choices each Export Chart dialog started at.
+    std::vector<ChartExportChoice> chartExportRequests;
     int unexpected = 0;
     // Runs while a print dialog is "open", before its answer is given.
     std::function<void(QPrinter&)> onPrintDialog;
@@ -54,6 +57,8 @@ public:
     SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& caption,
                                      const QString& text) override;
     std::optional<int> ChooseFromList(QWidget* parent, const ListChoiceRequest& request) override;
+    std::optional<ChartExportChoice> AskChartExport(QWidget* parent,
+                                                    const ChartExportChoice& initial) override;
 };
 
 } // namespace dentelo

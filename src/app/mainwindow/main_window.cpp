@@ -137,6 +137,15 @@ void MainWindow::ConnectCommands() {
     connect(w.fileSaveAsAction, &QAction::triggered, this, command(&MainWindow::FileSaveAs));
     connect(w.exitButton, &QToolButton::clicked, this, command(&MainWindow::FileExit));
     connect(w.fileExitAction, &QAction::triggered, this, command(&MainWindow::FileExit));
+    connect(w.fileExportChartAction, &QAction::triggered, this,
+            command(&MainWindow::FileExportChart));
+    connect(w.fileExportTableAction, &QAction::triggered, this,
+            command(&MainWindow::FileExportTable));
+    connect(w.fileCompareAction, &QAction::triggered, this, command(&MainWindow::FileCompareWith));
+    connect(w.fileEndComparisonAction, &QAction::triggered, this,
+            command(&MainWindow::FileEndComparison));
+    connect(w.fileShowChangesAction, &QAction::triggered, this,
+            command(&MainWindow::FileShowChanges));
     for (std::size_t i = 0; i < w.recentFileActions.size(); ++i) {
         connect(w.recentFileActions[i], &QAction::triggered, this,
                 [this, i] { RunMenuCommand([this, i] { FileOpenRecent(static_cast<int>(i)); }); });

@@ -78,6 +78,7 @@ void MainWindow::FileNew() {
         return;
     }
     SetDesignFileName(QString::fromLatin1(kNoName));
+    DropComparison();
     InitFileTransfer(m_design.record, m_tables);
     RecordToBuffer(m_design, m_kept.halfStepOnTop);
     m_transfer.BufferToForm(m_design);
@@ -153,6 +154,7 @@ int MainWindow::ReadDesign(const QString& path) {
         DrawingSuspended suspended(*this);
         ReadDesignFile(m_services.fileSystem, handle, read);
     }
+    DropComparison();
     InitFileTransfer(m_design.record, m_tables);
     m_design.record = read;
     RecordToBuffer(m_design, m_kept.halfStepOnTop);

@@ -63,6 +63,11 @@ struct MainWindowWidgets {
     QAction* fileSaveAsAction = nullptr;
     QAction* filePrintAction = nullptr;
     QAction* filePrintSetupAction = nullptr;
+    QAction* fileExportChartAction = nullptr;
+    QAction* fileExportTableAction = nullptr;
+    QAction* fileCompareAction = nullptr;
+    QAction* fileEndComparisonAction = nullptr;
+    QAction* fileShowChangesAction = nullptr;
     // The designs last opened or saved, between Print Setup and Exit; hidden while unused.
     std::array<QAction*, 4> recentFileActions{};
     QAction* recentFilesSeparator = nullptr;
