@@ -22,12 +22,20 @@ void AppendRingAndCog(std::string& line, const WorkEntry& entry) {
     line.push_back(static_cast<char>('0' + entry.cog));
 }
 
-std::string LowLine(const WorkEntry& entry, const std::string& separator) {
+std::string LowLine(const WorkEntry& entry, const std::string& separator, const UnitChoice& units) {
     std::string line;
     line.reserve(32);
     line.append("From ");
-    AppendFixed(line, entry.size, 4, 1, separator);
-    line.append("\" (low) ");
+    if (units.gear == GearUnit::Inches) {
+        AppendFixed(line, entry.size, 4, 1, separator);
+        line.append("\"");
+    } else {
+        AppendFixed(line, GearValue(entry.size, units), 4, GearValueDecimals(units.gear),
+                    separator);
+        line.push_back(' ');
+        line.append(GearUnitSymbol(units.gear));
+    }
+    line.append(" (low) ");
     AppendRingAndCog(line, entry);
     return line;
 }
@@ -48,7 +56,8 @@ std::string StepLine(const Real48& ratio, const WorkEntry& entry, bool last,
 
 std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
                                               const RingIncludes& includes,
-                                              const std::string& decimalSeparator) {
+                                              const std::string& decimalSeparator,
+                                              const UnitChoice& units) {
     std::array<WorkEntry, 27> work{};
     const Real48 zero;
     for (int r = 0; r < 3; ++r) {
@@ -88,7 +97,7 @@ std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
         return lines;
     }
     lines.reserve(static_cast<std::size_t>(27 - first));
-    lines.push_back(LowLine(work[first], decimalSeparator));
+    lines.push_back(LowLine(work[first], decimalSeparator, units));
     for (int i = first + 1; i < 27; ++i) {
         const Real48 ratio =
             Real48::FromExtended(work[i].size.ToExtended() / work[i - 1].size.ToExtended());
