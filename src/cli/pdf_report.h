@@ -2,6 +2,7 @@
 
 #include "chart/chart_layout.h"
 #include "design/design_record.h"
+#include "design/units.h"
 #include "halfstep/half_step.h"
 
 #include <string>
@@ -14,6 +15,6 @@ namespace dentelo {
 // makes an offscreen one for the call. An existing file is replaced only by a complete PDF.
 // Returns 0, or 1 with the error's text (without a final full stop) in `error`.
 int WritePdfReport(const std::string& outPath, const DesignRecord& record, DisplayOption mode,
-                   const RingIncludes& includes, std::string& error);
+                   const RingIncludes& includes, std::string& error, const UnitChoice& units = {});
 
 } // namespace dentelo
