@@ -42,6 +42,11 @@ public:
     // A question box with Save, Discard and Cancel buttons; closing it is Cancel.
     virtual SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& caption,
                                              const QString& text) = 0;
+    // The crank length chosen, in tenths of a millimetre; nothing when the user cancels. The
+    // desktop's dialogs serve unless a seam answers otherwise.
+    virtual std::optional<int> AskCrankLength(QWidget* parent, int crankTenths);
+    // The tyre size chosen or typed, as its text; nothing when the user cancels.
+    virtual std::optional<QString> AskTyreSize(QWidget* parent, const QString& lastSize);
 };
 
 inline constexpr const char* kApplicationTitle = "Dentelo";

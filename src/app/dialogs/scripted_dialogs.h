@@ -30,6 +30,9 @@ public:
     std::deque<bool> printAnswers;
     std::deque<bool> printSetupAnswers;
     std::deque<SaveChangesAnswer> saveChangesAnswers;
+    // Tenths of a millimetre, or nothing for Cancel.
+    std::deque<std::optional<int>> crankLengthAnswers;
+    std::deque<std::optional<QString>> tyreSizeAnswers;
 
     std::vector<ShownError> errors;
     std::vector<FileDialogRequest> openRequests;
@@ -38,6 +41,9 @@ public:
     int printSetupRequests = 0;
     // The save-changes questions, in the order asked.
     std::vector<AskedQuestion> saveChangesQuestions;
+    // The crank length and the tyre size each dialog started with.
+    std::vector<int> crankLengthRequests;
+    std::vector<QString> tyreSizeRequests;
     int unexpected = 0;
     // Runs while a print dialog is "open", before its answer is given.
     std::function<void(QPrinter&)> onPrintDialog;
@@ -51,6 +57,8 @@ public:
     bool RunPrintSetupDialog(QWidget* parent, QPrinter& printer) override;
     SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& caption,
                                      const QString& text) override;
+    std::optional<int> AskCrankLength(QWidget* parent, int crankTenths) override;
+    std::optional<QString> AskTyreSize(QWidget* parent, const QString& lastSize) override;
 };
 
 } // namespace dentelo

@@ -152,6 +152,7 @@ void MainWindow::ConnectCommands() {
     connect(w.helpSearchAction, &QAction::triggered, this, hook(&MainWindowHooks::helpSearch));
     connect(w.helpHowToUseAction, &QAction::triggered, this, hook(&MainWindowHooks::helpHowToUse));
     connect(w.helpAboutAction, &QAction::triggered, this, hook(&MainWindowHooks::helpAbout));
+    ConnectUnitCommands();
 }
 
 void MainWindow::ConnectUpdateTriggers() {
