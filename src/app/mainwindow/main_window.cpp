@@ -56,6 +56,7 @@ MainWindow::MainWindow(KeptSettings& kept, MainWindowServices services, QWidget*
     m_hintTracker = new HintTracker(this);
     connect(m_hintTracker, &HintTracker::HintChanged, this, &MainWindow::ShowHint);
 
+    ShowUnitChoice();
     ConnectCommands();
     ConnectUpdateTriggers();
     setAcceptDrops(true);
