@@ -10,6 +10,11 @@
 namespace dentelo {
 namespace {
 
+// A number of quarters, exact in every extended type.
+Real48 Quarters(int quarters) {
+    return Real48::FromExtended(static_cast<Extended>(quarters) / static_cast<Extended>(4));
+}
+
 using testing::MakeDesign;
 
 UnitChoice Units(GearUnit gear, int crankTenths = kDefaultCrankTenths,
@@ -72,7 +77,7 @@ TEST(HalfStepUnits, TheLowestGearInTheChosenUnit) {
          ".",
          {"From 8.63 m (low) CR1, FW1"}},
         {"gain halfway rounds away from zero",
-         OneGear(Real48::FromExtended(76.25L)),
+         OneGear(Quarters(305)),
          Units(GearUnit::Gain, 1270),
          ".",
          {"From 7.63 gain (low) CR1, FW1"}},
