@@ -212,6 +212,37 @@ private slots:
         run.Exit();
     }
 
+    void f1OnAUnitsItemAsksForTheUnitsTopic_data() {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("the submenu in the File menu") << "FileUnitsItem";
+        QTest::newRow("a gear unit") << "GearDevelopmentItem";
+        QTest::newRow("a speed unit") << "SpeedKmhItem";
+        QTest::newRow("the crank length") << "CrankLengthItem";
+    }
+    void f1OnAUnitsItemAsksForTheUnitsTopic() {
+        QFETCH(QString, item);
+        QTemporaryDir dir;
+        Run run(dir.path() + QStringLiteral("/"));
+        auto* file = run.Find<QMenu>("FileMenu");
+        auto* units = run.Find<QMenu>("UnitsMenu");
+        QAction* action = run.Window().findChild<QAction*>(item);
+        file->popup(run.Window().mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        QMenu* shown = file;
+        if (action != units->menuAction()) {
+            QTest::mouseMove(file, file->actionGeometry(units->menuAction()).center());
+            QTest::keyClick(file, Qt::Key_U);
+            QVERIFY(QTest::qWaitForWindowExposed(units));
+            shown = units;
+        }
+        shown->setActiveAction(action);
+        QTest::keyClick(shown, Qt::Key_F1);
+        QCOMPARE(run.help.requests.size(), std::size_t{1});
+        QCOMPARE(run.help.requests[0].data.toInt(), 123);
+        units->hide();
+        file->hide();
+    }
+
     // The desktop's own dialogs, answered by keys as a user would.
     void theDesktopCrankLengthDialog() {
         QtDialogs dialogs;
