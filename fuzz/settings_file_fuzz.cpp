@@ -33,13 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KeptSettings settings = SettingsFromIni(ini, own);
     settings.halfStepBounds.width = static_cast<std::int16_t>(settings.halfStepBounds.width ^ 0x55);
     settings.halfStepOnTop = !settings.halfStepOnTop;
+    settings.units.speed = settings.units.speed == SpeedUnit::Mph ? SpeedUnit::Kmh : SpeedUnit::Mph;
     WriteSettings(ini, settings);
     const std::string written = ini.Serialise();
     const KeptSettings reread = SettingsFromText(written, own);
     if (reread.halfStepBounds.width != settings.halfStepBounds.width ||
         reread.halfStepOnTop != settings.halfStepOnTop ||
         reread.mainBounds.height != settings.mainBounds.height ||
-        reread.ringIncluded[2] != settings.ringIncluded[2]) {
+        reread.ringIncluded[2] != settings.ringIncluded[2] || !(reread.units == settings.units)) {
         std::abort();
     }
     // Lines before the first section header belong to no section and must all be kept, in

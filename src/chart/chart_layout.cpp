@@ -39,7 +39,8 @@ void InitFileTransfer(DesignRecord& record, ChartTables& tables) {
 }
 
 LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, ChartArea area,
-                          const std::string& decimalSeparator, ChartTables& tables) {
+                          const std::string& decimalSeparator, ChartTables& tables,
+                          const UnitChoice& units) {
     LayoutOutcome outcome;
     const int ringCount = RingCount(record);
     const int cogCount = CogCount(record);
@@ -78,10 +79,10 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
     tables.Clear();
     const bool gears = option == DisplayOption::Gears;
     if (gears) {
-        tables.firstHeading = "Gear Sizes (in)";
+        tables.firstHeading = GearHeading(units.gear);
         tables.secondHeading = "FW Ratios";
     } else {
-        tables.firstHeading = "Speed (mph)";
+        tables.firstHeading = SpeedHeading(units.speed);
     }
     const bool marksCrossChain = ringCount > 1 && cogCount > 3;
     for (int i = 1; i <= ringCount; ++i) {
@@ -93,14 +94,15 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
                 marksCrossChain && ((i == 1 && j == cogCount) || (j == 1 && i == ringCount));
             cell.label = cross ? kCrossPrefix : kGearPrefix;
             if (gears) {
-                cell.label += GearSizeText(gear, decimalSeparator);
+                cell.label += GearValueText(gear, units, decimalSeparator);
                 if (j >= 2) {
                     cell.ratio = StepRatioText(StepRatio(tables.gearSizes[i - 1][j - 2], gear),
                                                decimalSeparator);
                 }
             } else {
-                cell.label += SpeedRangeText(Speed(gear, record.LoCade()),
-                                             Speed(gear, record.HiCade()), decimalSeparator);
+                cell.label +=
+                    SpeedRangeText(SpeedIn(gear, record.LoCade(), units.speed),
+                                   SpeedIn(gear, record.HiCade(), units.speed), decimalSeparator);
             }
             const auto height = Truncate(ExtendedLn(gear.ToExtended()) * s);
             // Positions are 16-bit; a value outside that range wraps as the stored type does.

@@ -2,6 +2,7 @@
 
 #include "chart_tables.h"
 #include "design/design_record.h"
+#include "design/units.h"
 
 #include <cstdint>
 #include <string>
@@ -30,9 +31,11 @@ struct LayoutOutcome {
 };
 
 // Lays the chart out for `area` (the plot area's client size, or kPrintArea for print), filling
-// the tables when the design has a ring, a cog and a positive wheel diameter.
+// the tables when the design has a ring, a cog and a positive wheel diameter. The units change
+// the texts and the first heading only; the positions come from the gear sizes in every unit.
 LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, ChartArea area,
-                          const std::string& decimalSeparator, ChartTables& tables);
+                          const std::string& decimalSeparator, ChartTables& tables,
+                          const UnitChoice& units = {});
 
 // The reset of New and Open: the record to the new design's defaults and the tables emptied.
 void InitFileTransfer(DesignRecord& record, ChartTables& tables);

@@ -2,6 +2,7 @@
 
 #include "design/design_file.h"
 #include "design/gear_math.h"
+#include "design/tyre_size.h"
 #include "design/user_error.h"
 
 #include <cerrno>
@@ -35,9 +36,20 @@ DesignReport MakeDesignReport(const ReportOptions& options) {
     report.mode = options.mode ? *options.mode : FileDisplayOption(report.record);
     report.ringCount = RingCount(state.record);
     report.cogCount = CogCount(state.record);
-    report.outcome = LayOutChart(state.record, report.mode, options.area, ".", report.tables);
-    report.halfStepLines = ComputeHalfStepLines(report.tables.gearSizes, options.includes, ".");
+    report.units = options.units;
+    report.outcome =
+        LayOutChart(state.record, report.mode, options.area, ".", report.tables, options.units);
+    report.halfStepLines =
+        ComputeHalfStepLines(report.tables.gearSizes, options.includes, ".", options.units);
     return report;
+}
+
+std::string TyreReport(const std::string& size) {
+    const TyreReading reading = ReadTyreSize(size);
+    if (!reading.ok) {
+        throw UserError(reading.error);
+    }
+    return WheelDiameterText(reading.size, ".") + "\n";
 }
 
 } // namespace dentelo

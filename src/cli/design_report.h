@@ -22,6 +22,7 @@ struct DesignReport {
     LayoutOutcome outcome;
     ChartTables tables;
     std::vector<std::string> halfStepLines;
+    UnitChoice units;
 };
 
 // Reads the design file as Open does and lays it out. Throws UserError with the program's error
@@ -33,5 +34,9 @@ DisplayOption FileDisplayOption(const DesignRecord& record);
 
 std::string TextReport(const DesignReport& report);
 std::string JsonReport(const DesignReport& report);
+
+// The --tyre answer: the wheel diameter the tyre chooser fills in, and a line end. Throws
+// UserError with the reason when the size cannot be read.
+std::string TyreReport(const std::string& size);
 
 } // namespace dentelo

@@ -91,6 +91,12 @@ std::string JsonReport(const DesignReport& report) {
     field("low_cadence", integer(r.LoCade()));
     field("high_cadence", integer(r.HiCade()));
     field("display_mode", integer(r.DispMode()));
+    // Only a report in other units says which: the default report stays as it always was.
+    if (!report.units.IsDefault()) {
+        field("gear_unit", Quoted(GearUnitWord(report.units.gear)));
+        field("speed_unit", Quoted(SpeedUnitWord(report.units.speed)));
+        field("crank_tenths", integer(report.units.crankTenths));
+    }
     field("half_step_on_top", integer(r.HSOnTop()));
     field("ring_count", integer(report.ringCount));
     field("cog_count", integer(report.cogCount));

@@ -28,6 +28,11 @@ int main(int argc, char** argv) {
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     try {
+        if (options->tyreSize) {
+            const std::string text = TyreReport(*options->tyreSize);
+            std::fwrite(text.data(), 1, text.size(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
         const DesignReport report = MakeDesignReport(*options);
         std::optional<ComparedReport> compared;
         if (!options->comparePath.empty()) {
@@ -42,7 +47,7 @@ int main(int argc, char** argv) {
 #ifdef DENTELO_PDF_REPORT
             std::string error;
             const int status = WritePdfReport(options->pdfPath, report.record, report.mode,
-                                              options->includes, error);
+                                              options->includes, error, options->units);
             if (status != 0) {
                 std::fprintf(stderr, "%s.\n", error.c_str());
                 return status;

@@ -29,7 +29,7 @@ namespace {
 // The sheet the Print command prints once the design has been opened: the update cycle after
 // Open has put the record through the transfer buffer, and the chart has no earlier layout.
 DesignSheet SheetOfRecord(const DesignRecord& record, DisplayOption mode,
-                          const RingIncludes& includes) {
+                          const RingIncludes& includes, const UnitChoice& units) {
     DesignState state;
     state.record = record;
     bool keptStayOnTop = false;
@@ -40,6 +40,7 @@ DesignSheet SheetOfRecord(const DesignRecord& record, DisplayOption mode,
     options.includes = includes;
     // Number texts always with a full stop, whatever the locale.
     options.decimalSeparator = ".";
+    options.units = units;
     return BuildDesignSheet(state, ChartTables{}, options);
 }
 
@@ -131,7 +132,7 @@ void WritePdf(const std::string& outPath, const DesignSheet& sheet) {
 } // namespace
 
 int WritePdfReport(const std::string& outPath, const DesignRecord& record, DisplayOption mode,
-                   const RingIncludes& includes, std::string& error) {
+                   const RingIncludes& includes, std::string& error, const UnitChoice& units) {
     const QuietQt quiet;
     const OffscreenApplication application;
     if (!application.HasGui()) {
@@ -140,7 +141,7 @@ int WritePdfReport(const std::string& outPath, const DesignRecord& record, Displ
     }
     InstallFontSubstitutions();
     try {
-        WritePdf(outPath, SheetOfRecord(record, mode, includes));
+        WritePdf(outPath, SheetOfRecord(record, mode, includes, units));
         return 0;
     } catch (const UserError& failure) {
         error = failure.what();

@@ -4,6 +4,7 @@
 #include "chart/chart_layout.h"
 #include "chart/comparison_painting.h"
 #include "design/design_record.h"
+#include "design/units.h"
 #include "halfstep/half_step.h"
 
 #include <string>
@@ -16,7 +17,7 @@ namespace dentelo {
 // makes an offscreen one for the call. An existing file is replaced only by a complete PDF.
 // Returns 0, or 1 with the error's text (without a final full stop) in `error`.
 int WritePdfReport(const std::string& outPath, const DesignRecord& record, DisplayOption mode,
-                   const RingIncludes& includes, std::string& error);
+                   const RingIncludes& includes, std::string& error, const UnitChoice& units = {});
 
 // Draws the chart of the laid-out `tables` as the chart surface draws it, or the `comparison`
 // with its legend when one is given, on a white area of `area`'s size, to a PNG file at `pngPath`

@@ -83,6 +83,20 @@ std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.includes = *includes;
+        } else if (argument == "--gear-unit" && hasValue) {
+            if (!GearUnitOfWord(arguments[++i], options.units.gear)) {
+                return std::nullopt;
+            }
+        } else if (argument == "--speed-unit" && hasValue) {
+            if (!SpeedUnitOfWord(arguments[++i], options.units.speed)) {
+                return std::nullopt;
+            }
+        } else if (argument == "--crank" && hasValue) {
+            if (!ParseCrankLength(arguments[++i], options.units.crankTenths)) {
+                return std::nullopt;
+            }
+        } else if (argument == "--tyre" && hasValue && !options.tyreSize) {
+            options.tyreSize = arguments[++i];
         } else if (argument == "--help") {
             ReportOptions help;
             help.help = true;
@@ -119,6 +133,13 @@ std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& 
         } else {
             options.designPath = argument;
         }
+    }
+    // The tyre size stands alone: it needs no design, and takes none.
+    if (options.tyreSize) {
+        if (arguments.size() != 2) {
+            return std::nullopt;
+        }
+        return options;
     }
     if (options.designPath.empty()) {
         return std::nullopt;

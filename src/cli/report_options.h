@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/chart_layout.h"
+#include "design/units.h"
 #include "halfstep/half_step.h"
 
 #include <optional>
@@ -27,12 +28,17 @@ struct ReportOptions {
     // A second design shown beside this one; empty: none.
     std::string comparePath;
     std::string designPath;
+    // The units of the labels, headings and half-step lines.
+    UnitChoice units;
+    // --tyre SIZE: the wheel diameter of the size is printed, and nothing else is done.
+    std::optional<std::string> tyreSize;
 };
 
 inline constexpr const char* kReportUsage =
     "usage: dentelo-report [--mode gears|speeds] [--area WxH | --print] [--include LIST] "
     "[--json] [--pdf OUT.pdf] [--png OUT.png] [--svg OUT.svg] [--csv OUT.csv] "
-    "[--compare OTHER.dgn] [--write OUT.dgn] FILE.dgn";
+    "[--compare OTHER.dgn] [--write OUT.dgn] [--gear-unit inches|development|gain] "
+    "[--speed-unit mph|kmh] [--crank MM] FILE.dgn | --tyre SIZE";
 
 // Empty when the arguments are not a valid command line.
 std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& arguments);

@@ -42,6 +42,9 @@ std::string TextReport(const DesignReport& report) {
     out += "Wheel diameter:  " + FormatFixed(r.WheelDia(), 1, 1, ".") + " in\n";
     out += "Cadences:        " + std::to_string(r.LoCade()) + " and " + std::to_string(r.HiCade()) +
            " rpm\n";
+    if (report.units.gear == GearUnit::Gain) {
+        out += "Crank length:    " + CrankLengthText(report.units.crankTenths) + " mm\n";
+    }
     out += "Display:         " +
            std::string(report.mode == DisplayOption::Speeds ? "Speeds" : "Gears") + "\n";
     out += "Gear difference: " + std::to_string(report.outcome.gearDifference) + "\n";

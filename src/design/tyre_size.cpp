@@ -19,6 +19,24 @@ constexpr RimAlias kRimAliases[] = {
     {"650c", 571}, {"27", 630}, {"24", 507},   {"20", 406},   {"16", 305},
 };
 
+// The trade names that carry a width of their own in inches, as Normalised writes them; a
+// tyre width in millimetres follows them after a dash.
+constexpr RimAlias kFractionNames[] = {
+    {"26x13/8", 590},
+    {"28x11/2", 635},
+    {"20x11/8", 451},
+    {"16x13/8", 349},
+};
+
+std::optional<int> AliasSeat(std::string_view name) {
+    for (const RimAlias& alias : kRimAliases) {
+        if (name == alias.name) {
+            return alias.beadSeat;
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -119,8 +137,18 @@ TyreReading ReadTyreSize(std::string_view text) {
     }
     const std::size_t dash = s.find('-');
     if (dash != std::string::npos) {
-        const auto first = Number(std::string_view(s).substr(0, dash));
+        const std::string_view before = std::string_view(s).substr(0, dash);
         const auto second = Number(std::string_view(s).substr(dash + 1));
+        // A rim by its trade name, then the width: 700c-28, 26 x 1 3/8-37.
+        for (const RimAlias& alias : kFractionNames) {
+            if (before == alias.name && second) {
+                return Checked(text, alias.beadSeat, *second);
+            }
+        }
+        if (const auto seat = AliasSeat(before); seat && second && before.size() > 2) {
+            return Checked(text, *seat, *second);
+        }
+        const auto first = Number(before);
         if (!first || !second) {
             return Failure(text, kExpected);
         }
@@ -150,10 +178,8 @@ TyreReading ReadTyreSize(std::string_view text) {
     if (rim == "700") {
         rim = "700c";
     }
-    for (const RimAlias& alias : kRimAliases) {
-        if (rim == alias.name) {
-            return Checked(text, alias.beadSeat, *widthValue);
-        }
+    if (const auto seat = AliasSeat(rim)) {
+        return Checked(text, *seat, *widthValue);
     }
     const auto rimValue = Number(rim);
     if (!rimValue || *rimValue < 100) {

@@ -39,9 +39,9 @@ struct TyreReading {
 };
 
 // Reads "622-28" or "28-622" (ISO/ETRTO either way round), "700x28c", "650x38b", "650x23c"
-// (the French sizes), and a rim's number or trade name with a width, such as "622 x 28" or
-// "29″ x 50". Case, blanks and the sign × are free; the width is in millimetres, 18 to 75, and the
-// rim one of CommonRims().
+// (the French sizes), and a rim's number or trade name with a width, such as "622 x 28",
+// "29″ x 50", "700C-28" or "26 × 1 3/8-37". Case, blanks and the sign × are free; the width is
+// in millimetres, 18 to 75, and the rim one of CommonRims().
 TyreReading ReadTyreSize(std::string_view text);
 
 // The wheel diameter in tenths of an inch: (bead seat + 2 x width) / 25.4, halves away from zero,

@@ -25,12 +25,20 @@ void AppendRingAndCog(std::string& line, const WorkEntry& entry) {
     line.push_back(static_cast<char>('0' + entry.cog % 10));
 }
 
-std::string LowLine(const WorkEntry& entry, const std::string& separator) {
+std::string LowLine(const WorkEntry& entry, const std::string& separator, const UnitChoice& units) {
     std::string line;
     line.reserve(32);
     line.append("From ");
-    AppendFixed(line, entry.size, 4, 1, separator);
-    line.append("\" (low) ");
+    if (units.gear == GearUnit::Inches) {
+        AppendFixed(line, entry.size, 4, 1, separator);
+        line.append("\"");
+    } else {
+        AppendFixed(line, GearValue(entry.size, units), 4, GearValueDecimals(units.gear),
+                    separator);
+        line.push_back(' ');
+        line.append(GearUnitSymbol(units.gear));
+    }
+    line.append(" (low) ");
     AppendRingAndCog(line, entry);
     return line;
 }
@@ -51,7 +59,8 @@ std::string StepLine(const Real48& ratio, const WorkEntry& entry, bool last,
 
 std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
                                               const RingIncludes& includes,
-                                              const std::string& decimalSeparator) {
+                                              const std::string& decimalSeparator,
+                                              const UnitChoice& units) {
     // The work list has a place for every gear of the cog positions in use, ring after ring:
     // 27 for a design the record holds, 39 beyond it. The positions of the empty places take
     // part in the sort below, so the nine-cog list keeps its 27 places.
@@ -96,7 +105,7 @@ std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
         return lines;
     }
     lines.reserve(static_cast<std::size_t>(places - first));
-    lines.push_back(LowLine(work[first], decimalSeparator));
+    lines.push_back(LowLine(work[first], decimalSeparator, units));
     for (int i = first + 1; i < places; ++i) {
         const Real48 ratio =
             Real48::FromExtended(work[i].size.ToExtended() / work[i - 1].size.ToExtended());

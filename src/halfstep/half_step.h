@@ -2,6 +2,7 @@
 
 #include "chart/chart_tables.h"
 #include "design/real48.h"
+#include "design/units.h"
 
 #include <array>
 #include <string>
@@ -16,9 +17,11 @@ struct RingIncludes {
 };
 
 // The shift plan: every gear of the included rings from the lowest up, each with its ratio to
-// the one before. Same inputs, same lines.
+// the one before. Same inputs, same lines. The lowest gear is written in the chosen gear unit;
+// the ratios have no unit.
 std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
                                               const RingIncludes& includes,
-                                              const std::string& decimalSeparator);
+                                              const std::string& decimalSeparator,
+                                              const UnitChoice& units = {});
 
 } // namespace dentelo

@@ -39,12 +39,13 @@ DesignSheet BuildDesignSheet(const DesignState& state, const ChartTables& tables
     sheet.tables = tables;
     const LayoutOutcome outcome =
         LayOutChart(state.record, DisplayOptionOfIndex(options.displayItem), kPrintArea,
-                    options.decimalSeparator, sheet.tables);
+                    options.decimalSeparator, sheet.tables, options.units);
     // The gear difference field shows the plain decimal number.
     sheet.gearDiffText = std::to_string(outcome.gearDifference);
     sheet.displayItem = options.displayItem;
-    sheet.halfStepLines =
-        ComputeHalfStepLines(sheet.tables.gearSizes, options.includes, options.decimalSeparator);
+    sheet.halfStepLines = ComputeHalfStepLines(sheet.tables.gearSizes, options.includes,
+                                               options.decimalSeparator, options.units);
+    sheet.units = options.units;
     return sheet;
 }
 

@@ -4,6 +4,7 @@
 #include "design/design_record.h"
 #include "design/design_transfer.h"
 #include "design/real48.h"
+#include "design/units.h"
 #include "halfstep/half_step.h"
 
 #include <array>
@@ -31,6 +32,9 @@ struct DesignSheet {
     int displayItem = 0;
     ChartTables tables;
     std::vector<std::string> halfStepLines; // UTF-8, in list order
+    // The units of the chart and the half-step list; with the gain ratio the sheet also states
+    // the crank length it was computed with.
+    UnitChoice units;
 };
 
 // The choices beside the design that shape its sheet.
@@ -42,6 +46,8 @@ struct SheetOptions {
     RingIncludes includes;
     // The decimal separator of the chart's and the half-step list's number texts.
     std::string decimalSeparator = ".";
+    // The units of the chart's texts and of the half-step list.
+    UnitChoice units;
 };
 
 // The sheet with the design values of the transfer buffer filled in; the rest stays empty.

@@ -98,6 +98,13 @@ void DrawDesignValues(Canvas& canvas, const DesignSheet& sheet, int linePitch) {
     // The high cadence starts two blank widths after the comma.
     canvas.DrawText(kValuesLeft + canvas.TextWidth(low + ",  "), y,
                     "High Cadence: " + std::to_string(sheet.hiCade));
+    // A gain ratio means nothing without the crank length it was computed with. The chart in
+    // speeds shows no gear value, so it needs none.
+    if (sheet.units.gear == GearUnit::Gain && sheet.displayItem != 1) {
+        y += linePitch;
+        canvas.DrawText(kValuesLeft, y,
+                        "Crank Length: " + CrankLengthText(sheet.units.crankTenths) + " mm");
+    }
 }
 
 void DrawChartCells(Canvas& canvas, const ChartTables& tables) {

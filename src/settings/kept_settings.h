@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/units.h"
 #include "window_bounds.h"
 
 #include <array>
@@ -24,6 +25,9 @@ struct KeptSettings {
     std::array<bool, 3> ringIncluded{true, true, false};
     // Full paths, most recent first, at most four; kept in a section of their own.
     std::vector<std::string> recentFiles;
+    // The units of the chart, the half-step list and the printed sheet; the file holds them only
+    // once a choice other than the defaults has been made.
+    UnitChoice units;
 };
 
 } // namespace dentelo

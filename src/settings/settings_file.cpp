@@ -96,6 +96,77 @@ std::optional<SettingInteger> ParseSettingInteger(std::string_view text) {
     return result;
 }
 
+// The keys of the unit choice, kept behind the twelve: the gear unit, the speed unit and the
+// crank length in tenths of a millimetre.
+constexpr std::string_view kGearUnitKey = "GearUnit";
+constexpr std::string_view kSpeedUnitKey = "SpeedUnit";
+constexpr std::string_view kCrankLengthKey = "CrankLength";
+
+// A whole decimal number with an optional sign, or hexadecimal after "0x", as the other keys
+// are read; unlike them nothing is cut, so a number beyond the small ranges of these keys is
+// refused rather than wrapped into them.
+std::optional<long> ParseWholeSetting(std::string_view text) {
+    int base = 10;
+    bool negative = false;
+    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    } else if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    long value = 0;
+    for (const char c : text) {
+        const int digit = DigitValue(c, base);
+        if (digit < 0 || value > 1'000'000) {
+            return std::nullopt;
+        }
+        value = value * base + digit;
+    }
+    return negative ? -value : value;
+}
+
+UnitChoice UnitsFromIni(const IniFile& ini) {
+    const auto values =
+        ini.Values(kSettingsSection, {kGearUnitKey, kSpeedUnitKey, kCrankLengthKey});
+    UnitChoice units;
+    const auto number = [&](std::size_t k) {
+        return values[k] ? ParseWholeSetting(*values[k]) : std::nullopt;
+    };
+    if (const auto gear = number(0)) {
+        GearUnitOfNumber(*gear, units.gear);
+    }
+    if (const auto speed = number(1)) {
+        SpeedUnitOfNumber(*speed, units.speed);
+    }
+    if (const auto crank = number(2); crank && IsValidCrankTenths(static_cast<int>(*crank))) {
+        units.crankTenths = static_cast<int>(*crank);
+    }
+    return units;
+}
+
+void WriteUnits(IniFile& ini, const UnitChoice& units) {
+    // A file of the default choice stays as the program without units wrote it; once the keys
+    // are there they follow every change, back to the defaults too.
+    const auto present =
+        ini.Values(kSettingsSection, {kGearUnitKey, kSpeedUnitKey, kCrankLengthKey});
+    bool anyPresent = false;
+    for (const auto& value : present) {
+        anyPresent = anyPresent || value.has_value();
+    }
+    if (units.IsDefault() && !anyPresent) {
+        return;
+    }
+    const std::string gear = std::to_string(static_cast<int>(units.gear));
+    const std::string speed = std::to_string(static_cast<int>(units.speed));
+    const std::string crank = std::to_string(units.crankTenths);
+    ini.SetValues(kSettingsSection,
+                  {{kGearUnitKey, gear}, {kSpeedUnitKey, speed}, {kCrankLengthKey, crank}});
+}
+
 std::string UnableToWrite(const std::string& path) {
     return "Unable to write to " + path;
 }
@@ -160,6 +231,7 @@ KeptSettings SettingsFromIni(const IniFile& ini, const WindowBounds& mainWindowO
         ++value;
     }
     settings.recentFiles = RecentFilesFromIni(ini);
+    settings.units = UnitsFromIni(ini);
     return settings;
 }
 
@@ -190,6 +262,7 @@ void WriteSettings(IniFile& ini, const KeptSettings& settings) {
         values.push_back({key.name, *text++});
     }
     ini.SetValues(kSettingsSection, values);
+    WriteUnits(ini, settings.units);
     WriteRecentFiles(ini, settings.recentFiles);
 }
 

@@ -1,8 +1,13 @@
 # Runs dentelo-report --json on one design file and compares its exit code, output and errors
 # with the committed expectation, so any change to a printed digit shows. With UPDATE set, it
-# writes the expectation instead.
+# writes the expectation instead. OPTIONS, when set, holds further options with "+" between
+# their words.
+set(options)
+if(OPTIONS)
+    string(REPLACE "+" ";" options "${OPTIONS}")
+endif()
 execute_process(
-    COMMAND ${TOOL} --json ${DESIGN}
+    COMMAND ${TOOL} --json ${options} ${DESIGN}
     RESULT_VARIABLE code
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err)

@@ -34,6 +34,12 @@ TEST(TyreSize, ReadsTheUsualWritings) {
         {"widest", "75-559", 559, 75},
         {"small rim", "305-47", 305, 47},
         {"blanks around the dash", " 37 - 590 ", 590, 37},
+        {"trade name and a dash", "700C-28", 622, 28},
+        {"650B and a dash", "650b-42", 584, 42},
+        {"a name with its own inch width", "26 \u00D7 1 3/8-37", 590, 37},
+        {"a name with its own inch width, typed with an x", "28 x 1 1/2-40", 635, 40},
+        {"20 inch with a fraction", "20\u2033 \u00D7 1 1/8-28", 451, 28},
+        {"16 inch with a fraction", "16\" x 1 3/8-35", 349, 35},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,6 +70,10 @@ TEST(TyreSize, RefusesWhatItCannotRead) {
          "\"559x50c\" is not a tyre size: write it like 622-28, 28-622 or 700x28c"},
         {"two dashes", "28-622-1",
          "\"28-622-1\" is not a tyre size: write it like 622-28, 28-622 or 700x28c"},
+        {"an inch name without a width", "26 x 1 3/8",
+         "\"26 x 1 3/8\" is not a tyre size: write it like 622-28, 28-622 or 700x28c"},
+        {"a short inch name before a dash is a width", "26-40",
+         "\"26-40\" is not a tyre size: the rim 40 is not in the list"},
         {"a bare number", "622",
          "\"622\" is not a tyre size: write it like 622-28, 28-622 or 700x28c"},
     };

@@ -9,6 +9,11 @@
 namespace dentelo {
 namespace {
 
+// A number of quarters, exact in every extended type.
+Real48 Quarters(int quarters) {
+    return Real48::FromExtended(static_cast<Extended>(quarters) / static_cast<Extended>(4));
+}
+
 Real48 Bytes(std::array<std::uint8_t, 6> bytes) {
     return Real48::FromBytes(bytes);
 }
@@ -43,7 +48,7 @@ TEST(Units, GearValueTexts) {
     const Real48 development6125 = Bytes({0x87, 0xE5, 0x03, 0xFE, 0x83, 0x19});
     const Case cases[] = {
         {"inches is the gear size text", Real48::FromInt(108), Units(GearUnit::Inches), "108.0"},
-        {"inches rounds half up", Real48::FromExtended(92.25L), Units(GearUnit::Inches), " 92.3"},
+        {"inches rounds half up", Quarters(369), Units(GearUnit::Inches), " 92.3"},
         {"108 in of development", Real48::FromInt(108), Units(GearUnit::Development), " 8.62"},
         {"development 8.625 rounds away from zero", development8625, Units(GearUnit::Development),
          " 8.63"},
@@ -52,9 +57,9 @@ TEST(Units, GearValueTexts) {
         {"108 in gain with 172.5 mm", Real48::FromInt(108),
          Units(GearUnit::Gain, SpeedUnit::Mph, 1725), " 7.95"},
         {"108 in gain with 170.0 mm", Real48::FromInt(108), Units(GearUnit::Gain), " 8.07"},
-        {"gain 7.625 rounds away from zero", Real48::FromExtended(76.25L),
+        {"gain 7.625 rounds away from zero", Quarters(305),
          Units(GearUnit::Gain, SpeedUnit::Mph, 1270), " 7.63"},
-        {"gain 7.875 rounds away from zero", Real48::FromExtended(78.75L),
+        {"gain 7.875 rounds away from zero", Quarters(315),
          Units(GearUnit::Gain, SpeedUnit::Mph, 1270), " 7.88"},
         {"the largest gear widens its field", Real48::FromInt(9801), Units(GearUnit::Development),
          "782.09"},
@@ -64,7 +69,7 @@ TEST(Units, GearValueTexts) {
         EXPECT_EQ(GearValueText(c.gear, c.units, "."), c.text);
     }
     EXPECT_EQ(Development(development8625).ToDouble(), 8.625);
-    EXPECT_EQ(GainRatio(Real48::FromExtended(76.25L), 1270).ToDouble(), 7.625);
+    EXPECT_EQ(GainRatio(Quarters(305), 1270).ToDouble(), 7.625);
     EXPECT_EQ(GearValueText(Real48::FromInt(108), Units(GearUnit::Development), ","), " 8,62");
 }
 

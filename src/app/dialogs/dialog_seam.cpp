@@ -1,6 +1,24 @@
 #include "dialog_seam.h"
 
+#include "unit_dialogs.h"
+
 namespace dentelo {
+
+std::optional<int> DialogSeam::AskCrankLength(QWidget* parent, int crankTenths) {
+    CrankLengthDialog dialog(crankTenths, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.CrankTenths();
+}
+
+std::optional<QString> DialogSeam::AskTyreSize(QWidget* parent, const QString& lastSize) {
+    TyreSizeDialog dialog(lastSize, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.SizeText();
+}
 
 void ShowApplicationError(DialogSeam& dialogs, QWidget* parent, const QString& errorText) {
     dialogs.ShowError(parent, QString::fromLatin1(kApplicationTitle), errorText + u'.');

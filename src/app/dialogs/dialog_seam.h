@@ -64,6 +64,11 @@ public:
     // The Export Chart dialog, starting at `initial`; nothing when the user cancels.
     virtual std::optional<ChartExportChoice> AskChartExport(QWidget* parent,
                                                             const ChartExportChoice& initial) = 0;
+    // The crank length chosen, in tenths of a millimetre; nothing when the user cancels. The
+    // desktop's dialogs serve unless a seam answers otherwise.
+    virtual std::optional<int> AskCrankLength(QWidget* parent, int crankTenths);
+    // The tyre size chosen or typed, as its text; nothing when the user cancels.
+    virtual std::optional<QString> AskTyreSize(QWidget* parent, const QString& lastSize);
 };
 
 inline constexpr const char* kApplicationTitle = "Dentelo";

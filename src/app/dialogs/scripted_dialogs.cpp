@@ -95,4 +95,20 @@ std::optional<ChartExportChoice> ScriptedDialogs::AskChartExport(QWidget*,
     return answer;
 }
 
+std::optional<int> ScriptedDialogs::AskCrankLength(QWidget*, int crankTenths) {
+    crankLengthRequests.push_back(crankTenths);
+    if (crankLengthAnswers.empty()) {
+        ++unexpected;
+        return std::nullopt;
+    }
+    const std::optional<int> answer = crankLengthAnswers.front();
+    crankLengthAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::AskTyreSize(QWidget*, const QString& lastSize) {
+    tyreSizeRequests.push_back(lastSize);
+    return NextName(tyreSizeAnswers, unexpected);
+}
+
 } // namespace dentelo

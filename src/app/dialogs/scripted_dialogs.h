@@ -32,6 +32,9 @@ public:
     std::deque<SaveChangesAnswer> saveChangesAnswers;
     std::deque<std::optional<int>> listAnswers;
     std::deque<std::optional<ChartExportChoice>> chartExportAnswers;
+    // Tenths of a millimetre, or nothing for Cancel.
+    std::deque<std::optional<int>> crankLengthAnswers;
+    std::deque<std::optional<QString>> tyreSizeAnswers;
 
     std::vector<ShownError> errors;
     std::vector<FileDialogRequest> openRequests;
@@ -43,6 +46,9 @@ public:
     std::vector<ListChoiceRequest> listRequests;
     // The choices each Export Chart dialog started at.
     std::vector<ChartExportChoice> chartExportRequests;
+    // The crank length and the tyre size each dialog started with.
+    std::vector<int> crankLengthRequests;
+    std::vector<QString> tyreSizeRequests;
     int unexpected = 0;
     // Runs while a print dialog is "open", before its answer is given.
     std::function<void(QPrinter&)> onPrintDialog;
@@ -59,6 +65,8 @@ public:
     std::optional<int> ChooseFromList(QWidget* parent, const ListChoiceRequest& request) override;
     std::optional<ChartExportChoice> AskChartExport(QWidget* parent,
                                                     const ChartExportChoice& initial) override;
+    std::optional<int> AskCrankLength(QWidget* parent, int crankTenths) override;
+    std::optional<QString> AskTyreSize(QWidget* parent, const QString& lastSize) override;
 };
 
 } // namespace dentelo

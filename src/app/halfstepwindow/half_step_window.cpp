@@ -253,7 +253,8 @@ void HalfStepWindow::ReportError(const std::string& errorText) {
 
 void HalfStepWindow::UpdateHalfStepList() {
     const std::vector<std::string> lines =
-        m_gearSizes ? ComputeHalfStepLines(m_gearSizes(), IncludedRings(), m_decimalSeparator)
+        m_gearSizes ? ComputeHalfStepLines(m_gearSizes(), IncludedRings(), m_decimalSeparator,
+                                           m_settings.units)
                     : std::vector<std::string>();
     m_list->clear();
     for (const std::string& line : lines) {

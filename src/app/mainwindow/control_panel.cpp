@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QToolButton>
 #include <algorithm>
 
 namespace dentelo {
@@ -120,6 +121,18 @@ void BuildControlPanel(MainWindowWidgets& w) {
         Field(panel, QStringLiteral("WheelDiaField"), WheelDiaFormat(), {76, 172, 44, 19},
               QStringLiteral("| Enter the diameter of the rear wheel."), 102);
     LeftLabel(panel, QStringLiteral("in"), 124, 176);
+    // Between the inch mark and the free wheel; like a speed button it takes no focus, so the
+    // field being edited is committed first.
+    w.tyreButton = new QToolButton(panel);
+    w.tyreButton->setObjectName(QStringLiteral("TyreBtn"));
+    w.tyreButton->setText(QStringLiteral("\u2026"));
+    w.tyreButton->setGeometry(134, 172, 13, 19);
+    w.tyreButton->setFocusPolicy(Qt::NoFocus);
+    SetHint(*w.tyreButton,
+            QStringLiteral("Tyre size| Fill in the wheel diameter from a tyre size such as "
+                           "700x28C or 28-622."),
+            true);
+    SetHelpContext(w.tyreButton, kUnitsHelpContext);
 
     Label(panel, QStringLiteral("Lo Cadence"), 8, 202, 62);
     w.lowCadenceField =

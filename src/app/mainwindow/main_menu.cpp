@@ -5,6 +5,7 @@
 #include "main_window_widgets.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -29,6 +30,51 @@ QMenu* Menu(QMenuBar* bar, const char* name, const QString& caption) {
     menu->setFont(DesktopMenuFont(*menu));
     UseMenuStyle(*menu);
     return menu;
+}
+
+QAction* Choice(QMenu* menu, QActionGroup* group, const char* name, const QString& caption,
+                const QString& hint) {
+    QAction* action = Item(menu, name, caption, hint, kUnitsHelpContext);
+    action->setCheckable(true);
+    group->addAction(action);
+    return action;
+}
+
+void BuildUnitsMenu(MainWindowWidgets& w) {
+    w.unitsMenu = w.fileMenu->addMenu(QStringLiteral("&Units"));
+    w.unitsMenu->setObjectName(QStringLiteral("UnitsMenu"));
+    w.unitsMenu->menuAction()->setObjectName(QStringLiteral("FileUnitsItem"));
+    w.unitsMenu->menuAction()->setStatusTip(
+        StatusOfHint(QStringLiteral("| Choose the units of gears and speeds.")));
+    SetHelpContext(w.unitsMenu->menuAction(), kUnitsHelpContext);
+    w.unitsMenu->setFont(DesktopMenuFont(*w.unitsMenu));
+    UseMenuStyle(*w.unitsMenu);
+
+    auto* gears = new QActionGroup(w.unitsMenu);
+    w.gearUnitActions[0] =
+        Choice(w.unitsMenu, gears, "GearInchesItem", QStringLiteral("Gear Sizes in &Inches"),
+               QStringLiteral("| Show gears as gear sizes in inches."));
+    w.gearUnitActions[1] =
+        Choice(w.unitsMenu, gears, "GearDevelopmentItem", QStringLiteral("&Development in Metres"),
+               QStringLiteral("| Show gears as the metres travelled per turn of the cranks."));
+    w.gearUnitActions[2] = Choice(
+        w.unitsMenu, gears, "GearGainItem", QStringLiteral("&Gain Ratio"),
+        QStringLiteral("| Show gears as gain ratios: distance travelled over pedal distance."));
+    w.unitsMenu->addSeparator();
+    auto* speeds = new QActionGroup(w.unitsMenu);
+    w.speedUnitActions[0] =
+        Choice(w.unitsMenu, speeds, "SpeedMphItem", QStringLiteral("Speeds in &mph"),
+               QStringLiteral("| Show speeds in miles per hour."));
+    w.speedUnitActions[1] =
+        Choice(w.unitsMenu, speeds, "SpeedKmhItem", QStringLiteral("Speeds in &km/h"),
+               QStringLiteral("| Show speeds in kilometres per hour."));
+    w.unitsMenu->addSeparator();
+    w.crankLengthAction =
+        Item(w.unitsMenu, "CrankLengthItem", QStringLiteral("&Crank Length..."),
+             QStringLiteral("| Set the crank length that the gain ratio depends on."),
+             kUnitsHelpContext);
+    w.gearUnitActions[0]->setChecked(true);
+    w.speedUnitActions[0]->setChecked(true);
 }
 
 } // namespace
@@ -63,6 +109,8 @@ void BuildMainMenu(MainWindowWidgets& w) {
              QStringLiteral("Show the change of each gear's size beside it in a comparison."), 108);
     w.fileShowChangesAction->setCheckable(true);
     w.fileShowChangesAction->setChecked(true);
+    w.fileMenu->addSeparator();
+    BuildUnitsMenu(w);
     w.fileMenu->addSeparator();
     w.filePrintAction = Item(w.fileMenu, "FilePrintItem", QStringLiteral("&Print"),
                              QStringLiteral("Print current design."), 106);

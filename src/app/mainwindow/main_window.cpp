@@ -57,6 +57,7 @@ MainWindow::MainWindow(KeptSettings& kept, MainWindowServices services, QWidget*
     m_hintTracker = new HintTracker(this);
     connect(m_hintTracker, &HintTracker::HintChanged, this, &MainWindow::ShowHint);
 
+    ShowUnitChoice();
     ConnectCommands();
     ConnectUpdateTriggers();
     ConnectMoreCogsTriggers();
@@ -164,6 +165,7 @@ void MainWindow::ConnectCommands() {
     connect(w.helpSearchAction, &QAction::triggered, this, hook(&MainWindowHooks::helpSearch));
     connect(w.helpHowToUseAction, &QAction::triggered, this, hook(&MainWindowHooks::helpHowToUse));
     connect(w.helpAboutAction, &QAction::triggered, this, hook(&MainWindowHooks::helpAbout));
+    ConnectUnitCommands();
 }
 
 void MainWindow::ConnectUpdateTriggers() {

@@ -6,6 +6,7 @@
 #include "chart/chart_tables.h"
 #include "chart/comparison_painting.h"
 #include "design/design_transfer.h"
+#include "design/units.h"
 #include "form_transfer.h"
 #include "main_window_widgets.h"
 
@@ -118,6 +119,17 @@ public:
     void FileShowChanges();
     bool Comparing() const { return m_compared.has_value(); }
 
+    // The units of the chart, the half-step list and the printed sheet, kept in the settings.
+    const UnitChoice& Units() const;
+    // A new choice applies at once: the menu shows it, and the chart and the half-step list are
+    // laid out and shown again in it.
+    void SetUnits(const UnitChoice& units);
+    // The Units menu's marks from the choice, as the settings gave it at start.
+    void ShowUnitChoice();
+    void ChooseCrankLength();
+    // The tyre size dialog; the diameter of its size goes into the wheel field as if typed.
+    void ChooseTyreSize();
+
     DesignState& Design() { return m_design; }
     ChartTables& Tables() { return m_tables; }
     const ChartTables& Tables() const { return m_tables; }
@@ -151,6 +163,7 @@ protected:
 
 private:
     void ConnectCommands();
+    void ConnectUnitCommands();
     // Runs a command of the menu or the speed bar on the design the screen shows: the field
     // that has the focus is committed first, and a value it refuses stops the command.
     void RunMenuCommand(const std::function<void()>& command);
@@ -230,6 +243,8 @@ private:
     QString m_compareDialogName;
     ChartComparison m_comparison;
     QStringList m_recentFiles;
+    // The last tyre size taken, with which the tyre dialog starts again.
+    QString m_lastTyreSize;
     bool m_shown = false;
     QSize m_outerSize;
     bool m_frameFitPending = false;

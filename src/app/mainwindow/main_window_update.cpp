@@ -41,7 +41,7 @@ void MainWindow::LayOutForPrint() {
 
 void MainWindow::LayOut(ChartArea area) {
     const LayoutOutcome outcome = LayOutChart(m_design.record, DisplayOptionOfIndex(DisplayItem()),
-                                              area, DecimalSeparator(), m_tables);
+                                              area, DecimalSeparator(), m_tables, m_kept.units);
     FieldValue difference;
     difference.integer = outcome.gearDifference;
     m_widgets.gearDifferenceField->SetValue(difference);

@@ -53,6 +53,8 @@ struct MainWindowWidgets {
     EntryField* highCadenceField = nullptr;
     EntryField* gearDifferenceField = nullptr;
     RadioGroup* displayGroup = nullptr;
+    // Beside the wheel diameter: fills it in from a tyre size.
+    QToolButton* tyreButton = nullptr;
 
     QMenu* fileMenu = nullptr;
     QMenu* halfStepMenu = nullptr;
@@ -61,6 +63,12 @@ struct MainWindowWidgets {
     QAction* fileOpenAction = nullptr;
     QAction* fileSaveAction = nullptr;
     QAction* fileSaveAsAction = nullptr;
+    // File > Units: the gear unit (inches, development, gain ratio), the speed unit (mph,
+    // km/h), each a group of exclusive items, and the crank length.
+    QMenu* unitsMenu = nullptr;
+    std::array<QAction*, 3> gearUnitActions{};
+    std::array<QAction*, 2> speedUnitActions{};
+    QAction* crankLengthAction = nullptr;
     QAction* filePrintAction = nullptr;
     QAction* filePrintSetupAction = nullptr;
     QAction* fileExportChartAction = nullptr;
@@ -82,6 +90,9 @@ struct MainWindowWidgets {
     QAction* partsCassetteAction = nullptr;
     QAction* partsChainsetAction = nullptr;
 };
+
+// The help topic of the units and of the tyre size.
+inline constexpr int kUnitsHelpContext = 123;
 
 // The window's area below the menu bar at its design size.
 inline constexpr QSize kDesignClientSize{592, 393};

@@ -67,6 +67,7 @@ DenteloProgram::DenteloProgram(const ProgramPlaces& places, ProgramServices serv
     m_kept =
         LoadSettings(services.fileSystem, m_settingsDirectory.toStdString(), kDesignedMainBounds);
     window.SetOuterBounds(OuterRectOfBounds(m_kept.mainBounds));
+    window.ShowUnitChoice();
     QStringList recentFiles;
     for (const std::string& file : m_kept.recentFiles) {
         recentFiles.append(QString::fromStdString(file));

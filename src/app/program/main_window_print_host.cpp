@@ -35,6 +35,7 @@ DesignSheet MainWindowPrintHost::CurrentSheet() {
     options.displayItem = m_window.DisplayItem();
     options.includes = m_halfStep.IncludedRings();
     options.decimalSeparator = MainWindow::DecimalSeparator();
+    options.units = m_window.Units();
     return BuildDesignSheet(m_window.Design(), m_window.Tables(), options);
 }
 

@@ -1,0 +1,125 @@
+#include "unit_dialogs.h"
+
+#include "design/tyre_size.h"
+#include "design/units.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace dentelo {
+
+namespace {
+
+QDialogButtonBox* Buttons(QDialog& dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
+}
+
+} // namespace
+
+CrankLengthDialog::CrankLengthDialog(int crankTenths, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("CrankLengthDlg"));
+    setWindowTitle(QStringLiteral("Crank Length"));
+    m_length = new QDoubleSpinBox(this);
+    m_length->setObjectName(QStringLiteral("CrankLengthSpin"));
+    m_length->setRange(kMinCrankTenths / 10.0, kMaxCrankTenths / 10.0);
+    m_length->setDecimals(1);
+    m_length->setSingleStep(kCrankStepTenths / 10.0);
+    m_length->setSuffix(QStringLiteral(" mm"));
+    m_length->setValue(crankTenths / 10.0);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Crank &length:"), m_length);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(new QLabel(QStringLiteral("The gain ratio depends on it."), this));
+    layout->addWidget(Buttons(*this));
+    m_length->selectAll();
+}
+
+int CrankLengthDialog::CrankTenths() const {
+    // A typed 172.3 becomes 172.5: the nearest half millimetre, halves upward.
+    const long tenths = std::lround(m_length->value() * 10.0);
+    const long halves = (tenths * 2 + kCrankStepTenths) / (2 * kCrankStepTenths);
+    const long snapped = halves * kCrankStepTenths;
+    return static_cast<int>(std::clamp<long>(snapped, kMinCrankTenths, kMaxCrankTenths));
+}
+
+TyreSizeDialog::TyreSizeDialog(const QString& size, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TyreSizeDlg"));
+    setWindowTitle(QStringLiteral("Tyre Size"));
+    m_rim = new QComboBox(this);
+    m_rim->setObjectName(QStringLiteral("RimCombo"));
+    for (const RimSize& rim : CommonRims()) {
+        m_rim->addItem(QString::fromStdString(RimLabel(rim)), rim.beadSeat);
+    }
+    m_width = new QSpinBox(this);
+    m_width->setObjectName(QStringLiteral("TyreWidthSpin"));
+    m_width->setRange(kMinTyreWidth, kMaxTyreWidth);
+    m_width->setSuffix(QStringLiteral(" mm"));
+    m_width->setValue(28);
+    m_size = new QLineEdit(this);
+    m_size->setObjectName(QStringLiteral("TyreSizeEdit"));
+    m_size->setPlaceholderText(QStringLiteral("622-28, 28-622 or 700x28c"));
+    m_diameter = new QLabel(this);
+    m_diameter->setObjectName(QStringLiteral("TyreDiaLabel"));
+    m_diameter->setWordWrap(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Rim:"), m_rim);
+    form->addRow(QStringLiteral("&Width:"), m_width);
+    form->addRow(QStringLiteral("&Size:"), m_size);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_diameter);
+    m_buttons = Buttons(*this);
+    layout->addWidget(m_buttons);
+
+    // A size read from the text chooses its rim and width, so both lists show what it is.
+    const TyreReading reading = ReadTyreSize(size.toStdString());
+    if (reading.ok) {
+        m_rim->setCurrentIndex(m_rim->findData(reading.size.beadSeat));
+        m_width->setValue(reading.size.width);
+    }
+    ShowChosenSize();
+    if (!size.isEmpty()) {
+        m_size->setText(size);
+    }
+    connect(m_rim, &QComboBox::currentIndexChanged, this, &TyreSizeDialog::ShowChosenSize);
+    connect(m_width, &QSpinBox::valueChanged, this, &TyreSizeDialog::ShowChosenSize);
+    connect(m_size, &QLineEdit::textChanged, this, &TyreSizeDialog::ShowDiameter);
+    ShowDiameter();
+    m_size->setFocus();
+    m_size->selectAll();
+}
+
+QString TyreSizeDialog::SizeText() const {
+    return m_size->text().trimmed();
+}
+
+void TyreSizeDialog::ShowChosenSize() {
+    const TyreSize size{m_rim->currentData().toInt(), m_width->value()};
+    m_size->setText(QString::fromStdString(TyreSizeName(size)));
+}
+
+void TyreSizeDialog::ShowDiameter() {
+    const TyreReading reading = ReadTyreSize(SizeText().toStdString());
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    m_diameter->setText(
+        reading.ok ? QStringLiteral("Wheel diameter: %1 in")
+                         .arg(QString::fromStdString(WheelDiameterText(reading.size, separator)))
+                   : QString::fromStdString(reading.error) + u'.');
+}
+
+} // namespace dentelo
