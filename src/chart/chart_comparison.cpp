@@ -76,12 +76,14 @@ std::string PercentChangeText(const Real48& from, const Real48& to,
 
 void LayOutComparison(const DesignRecord& current, const DesignRecord& other, DisplayOption option,
                       ChartArea area, const std::string& decimalSeparator,
-                      ChartComparison& comparison) {
+                      ChartComparison& comparison, const UnitChoice& units) {
     comparison = ChartComparison{};
     const int usedHeight = area.height - kComparisonFooterHeight;
     const ChartArea chartArea{area.width, usedHeight};
-    if (!LayOutChart(current, option, chartArea, decimalSeparator, comparison.current).complete ||
-        !LayOutChart(other, option, chartArea, decimalSeparator, comparison.other).complete) {
+    if (!LayOutChart(current, option, chartArea, decimalSeparator, comparison.current, units)
+             .complete ||
+        !LayOutChart(other, option, chartArea, decimalSeparator, comparison.other, units)
+             .complete) {
         comparison = ChartComparison{};
         return;
     }
@@ -122,11 +124,11 @@ void LayOutComparison(const DesignRecord& current, const DesignRecord& other, Di
         return Real48::FromExtended(e.largest.ToExtended() / e.smallest.ToExtended());
     };
     const auto gear = [&](const Real48& size) {
-        return Trimmed(GearSizeText(size, decimalSeparator));
+        return Trimmed(GearValueText(size, units, decimalSeparator));
     };
     comparison.summary = "Low " + gear(ofCurrent.smallest) + " / " + gear(ofOther.smallest) +
-                         ", high " + gear(ofCurrent.largest) + " / " + gear(ofOther.largest) +
-                         " in, range " +
+                         ", high " + gear(ofCurrent.largest) + " / " + gear(ofOther.largest) + " " +
+                         GearUnitSymbol(units.gear) + ", range " +
                          PercentChangeText(range(ofCurrent), range(ofOther), decimalSeparator);
     comparison.complete = true;
 }

@@ -3,6 +3,7 @@
 #include "chart_layout.h"
 #include "chart_tables.h"
 #include "design/design_record.h"
+#include "design/units.h"
 
 #include <array>
 #include <string>
@@ -32,7 +33,7 @@ struct ChartComparison {
 // legend and the summary. Positions and texts are those of LayOutChart except for the shared scale.
 void LayOutComparison(const DesignRecord& current, const DesignRecord& other, DisplayOption option,
                       ChartArea area, const std::string& decimalSeparator,
-                      ChartComparison& comparison);
+                      ChartComparison& comparison, const UnitChoice& units = {});
 
 // The change from `from` to `to` in percent with one decimal and its sign: "+8.3%", "-4.0%",
 // and "0.0%" for a change that rounds to nothing.

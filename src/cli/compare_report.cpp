@@ -86,7 +86,7 @@ ComparedReport MakeComparedReport(const DesignReport& report, const ReportOption
     compared.ringCount = RingCount(state.record);
     compared.cogCount = CogCount(state.record);
     LayOutComparison(report.laidOut, state.record, report.mode, options.area, ".",
-                     compared.comparison);
+                     compared.comparison, options.units);
     compared.legend = {LegendName(report.laidOut, options.designPath),
                        LegendName(state.record, options.comparePath)};
     return compared;

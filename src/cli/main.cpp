@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
 #endif
         }
         if (!options->csvPath.empty()) {
-            const std::string csv = GearTableCsv(report.laidOut);
+            const std::string csv = GearTableCsv(report.laidOut, options->units);
             const int error =
                 ReplaceFileContents(HostFileSystem(), options->csvPath, csv.data(), csv.size());
             if (error != 0) {

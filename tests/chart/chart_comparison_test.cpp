@@ -47,6 +47,20 @@ TEST(ChartComparison, ExamplePairSharesOneScale) {
     EXPECT_EQ(c.summary, "Low 43.6 / 43.6, high 108.0 / 117.0 in, range +8.3%");
 }
 
+TEST(ChartComparison, SummaryAndLabelsFollowTheGearUnit) {
+    UnitChoice development;
+    development.gear = GearUnit::Development;
+    ChartComparison c;
+    LayOutComparison(WorkedDesign(), CloserCassette(), DisplayOption::Gears, kDesignPlotArea, ".",
+                     c, development);
+    ASSERT_TRUE(c.complete);
+    EXPECT_EQ(c.current.cells[0][0].label, "\u00B7\u00B7 8.62");
+    EXPECT_EQ(c.summary, "Low 3.48 / 3.48, high 8.62 / 9.34 m, range +8.3%");
+    // The positions do not depend on the unit.
+    const ChartComparison inches = Compare(WorkedDesign(), CloserCassette());
+    EXPECT_EQ(c.other.cells[1][6].y, inches.other.cells[1][6].y);
+}
+
 TEST(ChartComparison, TextsAreThoseOfEachDesignAlone) {
     for (const DisplayOption option : {DisplayOption::Gears, DisplayOption::Speeds}) {
         SCOPED_TRACE(option == DisplayOption::Gears ? "gears" : "speeds");

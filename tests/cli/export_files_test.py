@@ -103,6 +103,36 @@ class TableFile(unittest.TestCase):
                             self.assertNotIn(",", values[column])
                             self.assertEqual(values[column], values[column].strip())
 
+    def test_other_units_give_the_values_of_the_report_in_those_units(self):
+        cases = [
+            (("--gear-unit", "development", "--speed-unit", "kmh"), "m", "km/h"),
+            (("--gear-unit", "gain", "--crank", "172.5"), "gain", "mph"),
+        ]
+        design = DESIGNS[0]
+        for units, gear_unit, speed_unit in cases:
+            with self.subTest(units=units), tempfile.TemporaryDirectory() as folder:
+                path = os.path.join(folder, "table.csv")
+                result = run(*units, "--csv", path, design)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                with open(path, newline="") as table:
+                    rows = list(csv.DictReader(table))
+                inches = json.loads(run("--json", "--mode", "gears", design).stdout)
+                gears = json.loads(run(*units, "--json", "--mode", "gears", design).stdout)
+                speeds = json.loads(run(*units, "--json", "--mode", "speeds", design).stdout)
+                self.assertTrue(rows)
+                for row in rows:
+                    key = (int(row["ring"]), int(row["cog"]))
+                    find = lambda report: next(c for c in report["cells"]
+                                               if (c["ring"], c["cog"]) == key)
+                    self.assertEqual(row["gear_inches"], bare(find(inches)["label"]))
+                    self.assertEqual(row["gear_value"], bare(find(gears)["label"]))
+                    self.assertNotEqual(row["gear_value"], row["gear_inches"])
+                    self.assertEqual(row["gear_unit"], gear_unit)
+                    low, high = bare(find(speeds)["label"]).split(" to ")
+                    self.assertEqual((row["speed_low"], row["speed_high"]),
+                                     (low.strip(), high.strip()))
+                    self.assertEqual(row["speed_unit"], speed_unit)
+
     def test_with_json_the_report_follows_the_file(self):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "table.csv")

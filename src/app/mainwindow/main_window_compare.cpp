@@ -82,7 +82,7 @@ void MainWindow::LayOutComparison() {
         return;
     }
     dentelo::LayOutComparison(m_design.record, *m_compared, DisplayOptionOfIndex(DisplayItem()),
-                              PlotArea(), DecimalSeparator(), m_comparison);
+                              PlotArea(), DecimalSeparator(), m_comparison, Units());
 }
 
 bool MainWindow::PaintComparison(Canvas& canvas) {
@@ -104,7 +104,7 @@ void MainWindow::PaintChartForArea(Canvas& canvas, ChartArea area) {
     if (m_compared) {
         ChartComparison comparison;
         dentelo::LayOutComparison(m_design.record, *m_compared, option, area, DecimalSeparator(),
-                                  comparison);
+                                  comparison, Units());
         if (comparison.complete) {
             dentelo::PaintComparison(canvas, comparison, area.width, area.height, Legend(),
                                      m_widgets.fileShowChangesAction->isChecked());
@@ -112,7 +112,7 @@ void MainWindow::PaintChartForArea(Canvas& canvas, ChartArea area) {
         }
     }
     ChartTables tables;
-    LayOutChart(m_design.record, option, area, DecimalSeparator(), tables);
+    LayOutChart(m_design.record, option, area, DecimalSeparator(), tables, Units());
     PaintChart(canvas, tables, area.width);
 }
 
