@@ -62,10 +62,11 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
 
     const Real48 largest = GearSize(wheel, range.largestRing, range.smallestCog);
     const Real48 smallest = GearSize(wheel, range.smallestRing, range.largestCog);
-    const Extended lnLargest = ExtendedLn(largest.ToExtended());
+    GearLogarithms logarithms;
+    const Extended lnLargest = logarithms.Of(largest);
     Real48 scale = Real48::FromInt(15);
     if (!(largest == smallest)) {
-        const Extended span = lnLargest - ExtendedLn(smallest.ToExtended());
+        const Extended span = lnLargest - logarithms.Of(smallest);
         scale = Real48::FromExtended(static_cast<Extended>(area.height - kVerticalMargin) / span);
     }
     const Extended s = scale.ToExtended();
@@ -93,16 +94,16 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
                 marksCrossChain && ((i == 1 && j == cogCount) || (j == 1 && i == ringCount));
             cell.label = cross ? kCrossPrefix : kGearPrefix;
             if (gears) {
-                cell.label += GearSizeText(gear, decimalSeparator);
+                AppendGearSizeText(cell.label, gear, decimalSeparator);
                 if (j >= 2) {
-                    cell.ratio = StepRatioText(StepRatio(tables.gearSizes[i - 1][j - 2], gear),
-                                               decimalSeparator);
+                    AppendStepRatioText(cell.ratio, StepRatio(tables.gearSizes[i - 1][j - 2], gear),
+                                        decimalSeparator);
                 }
             } else {
-                cell.label += SpeedRangeText(Speed(gear, record.LoCade()),
-                                             Speed(gear, record.HiCade()), decimalSeparator);
+                AppendSpeedRangeText(cell.label, Speed(gear, record.LoCade()),
+                                     Speed(gear, record.HiCade()), decimalSeparator);
             }
-            const auto height = Truncate(ExtendedLn(gear.ToExtended()) * s);
+            const auto height = Truncate(logarithms.Of(gear) * s);
             // Positions are 16-bit; a value outside that range wraps as the stored type does.
             cell.x = columns[i - 1];
             cell.y = static_cast<std::int16_t>(baseLine - (height ? *height : 0));

@@ -2,6 +2,7 @@
 
 #include "design/gear_math.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace dentelo {
@@ -22,26 +23,22 @@ void AppendRingAndCog(std::string& line, const WorkEntry& entry) {
     line.push_back(static_cast<char>('0' + entry.cog));
 }
 
-std::string LowLine(const WorkEntry& entry, const std::string& separator) {
-    std::string line;
-    line.reserve(32);
+void WriteLowLine(std::string& line, const WorkEntry& entry, const std::string& separator) {
+    line.clear();
     line.append("From ");
     AppendFixed(line, entry.size, 4, 1, separator);
     line.append("\" (low) ");
     AppendRingAndCog(line, entry);
-    return line;
 }
 
-std::string StepLine(const Real48& ratio, const WorkEntry& entry, bool last,
-                     const std::string& separator) {
-    std::string line;
-    line.reserve(32);
+void WriteStepLine(std::string& line, const Real48& ratio, const WorkEntry& entry, bool last,
+                   const std::string& separator) {
+    line.clear();
     line.append("it's  ");
     AppendFixed(line, ratio, 4, 2, separator);
     line.append("  to ");
     AppendRingAndCog(line, entry);
     line.append(last ? "." : " then");
-    return line;
 }
 
 } // namespace
@@ -49,6 +46,13 @@ std::string StepLine(const Real48& ratio, const WorkEntry& entry, bool last,
 std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
                                               const RingIncludes& includes,
                                               const std::string& decimalSeparator) {
+    std::vector<std::string> lines;
+    ComputeHalfStepLines(gearSizes, includes, decimalSeparator, lines);
+    return lines;
+}
+
+void ComputeHalfStepLines(const GearSizeTable& gearSizes, const RingIncludes& includes,
+                          const std::string& decimalSeparator, std::vector<std::string>& lines) {
     std::array<WorkEntry, 27> work{};
     const Real48 zero;
     for (int r = 0; r < 3; ++r) {
@@ -65,7 +69,25 @@ std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
     for (int k = 0; k < 27; ++k) {
         keys[k] = work[k].order;
     }
-    for (int i = 0; i < 26; ++i) {
+    // While empty entries remain behind entry i, the strictly smallest key from i on is the
+    // first empty entry, so those steps of the sort only bring the empty entries forward. They
+    // are made here in one pass, with exactly the exchanges the sort makes, and the sort goes
+    // on from the first step that finds no empty entry behind it.
+    int empty = 0;
+    for (const std::int64_t key : keys) {
+        empty += key == 0 ? 1 : 0;
+    }
+    for (int i = 0, next = 0; i < empty; ++i) {
+        if (keys[i] != 0) {
+            next = std::max(next, i + 1);
+            while (keys[next] != 0) {
+                ++next;
+            }
+            std::swap(keys[i], keys[next]);
+            std::swap(work[i], work[next]);
+        }
+    }
+    for (int i = empty; i < 26; ++i) {
         int best = i;
         std::int64_t bestKey = keys[i];
         for (int j = i + 1; j < 27; ++j) {
@@ -79,22 +101,22 @@ std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
             std::swap(work[i], work[best]);
         }
     }
-    std::vector<std::string> lines;
     int first = 0;
     while (first < 27 && !(work[first].size > zero)) {
         ++first;
     }
+    // Shrinking keeps the storage of the strings that stay.
+    lines.resize(static_cast<std::size_t>(27 - first));
     if (first == 27) {
-        return lines;
+        return;
     }
-    lines.reserve(static_cast<std::size_t>(27 - first));
-    lines.push_back(LowLine(work[first], decimalSeparator));
+    WriteLowLine(lines[0], work[first], decimalSeparator);
     for (int i = first + 1; i < 27; ++i) {
         const Real48 ratio =
             Real48::FromExtended(work[i].size.ToExtended() / work[i - 1].size.ToExtended());
-        lines.push_back(StepLine(ratio, work[i], i == 26, decimalSeparator));
+        WriteStepLine(lines[static_cast<std::size_t>(i - first)], ratio, work[i], i == 26,
+                      decimalSeparator);
     }
-    return lines;
 }
 
 } // namespace dentelo

@@ -20,5 +20,9 @@ struct RingIncludes {
 std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
                                               const RingIncludes& includes,
                                               const std::string& decimalSeparator);
+// The same lines written into `lines`, whose strings keep their storage from one call to the
+// next, so that an update that recomputes the list allocates nothing.
+void ComputeHalfStepLines(const GearSizeTable& gearSizes, const RingIncludes& includes,
+                          const std::string& decimalSeparator, std::vector<std::string>& lines);
 
 } // namespace dentelo
