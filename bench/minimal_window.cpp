@@ -14,7 +14,7 @@ protected:
         if (event->type() == QEvent::Paint && !m_painted) {
             m_painted = true;
             // Queued, so that the paint that is going on reaches the screen first.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return handled;
     }

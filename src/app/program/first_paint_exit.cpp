@@ -20,7 +20,7 @@ public:
             static_cast<QWidget*>(watched)->window() == &m_window) {
             m_seen = true;
             // Queued, so that the paint that is going on reaches the screen first.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return false;
     }
