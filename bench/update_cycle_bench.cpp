@@ -1,6 +1,7 @@
+#include "bench_designs.h"
+
 #include "chart/chart_layout.h"
 #include "design/design_file.h"
-#include "design/design_transfer.h"
 #include "halfstep/half_step.h"
 
 #include <benchmark/benchmark.h>
@@ -10,36 +11,56 @@
 #include <string>
 #include <unistd.h>
 
-namespace dentelo {
+namespace dentelo::bench {
 namespace {
 
-DesignRecord TripleDesign() {
-    DesignRecord record;
-    ResetDesignRecord(record);
-    const std::uint16_t rings[] = {53, 42, 30};
-    const std::uint16_t cogs[] = {11, 12, 13, 14, 15, 17, 19, 21, 24};
-    for (int i = 0; i < 3; ++i) {
-        record.SetRing(i + 1, rings[i]);
-    }
-    for (int j = 0; j < 9; ++j) {
-        record.SetCog(j + 1, cogs[j]);
-    }
-    return record;
-}
-
-// One update cycle's computation: the layout of a 3 x 9 design and the half-step list.
-void BM_UpdateComputation(benchmark::State& state) {
-    const DesignRecord record = TripleDesign();
+// One update cycle's computation: the chart layout on the plot area at the window's design size
+// and the half-step list of all three rings, as every committed edit runs them.
+void UpdateComputation(benchmark::State& state, const DesignRecord& record) {
     ChartTables tables;
     const std::string separator = ".";
     const RingIncludes includes{{true, true, true}};
+    std::vector<std::string> lines;
     for (auto _ : state) {
-        LayOutChart(record, DisplayOption::Gears, ChartArea{339, 328}, separator, tables);
-        auto lines = ComputeHalfStepLines(tables.gearSizes, includes, separator);
+        LayOutChart(record, DisplayOption::Gears, kDesignPlotArea, separator, tables);
+        ComputeHalfStepLines(tables.gearSizes, includes, separator, lines);
         benchmark::DoNotOptimize(lines);
     }
 }
+
+void BM_UpdateComputation(benchmark::State& state) {
+    UpdateComputation(state, TripleDesign());
+}
 BENCHMARK(BM_UpdateComputation);
+
+void BM_UpdateComputationWorkedExample(benchmark::State& state) {
+    UpdateComputation(state, WorkedExample());
+}
+BENCHMARK(BM_UpdateComputationWorkedExample);
+
+void BM_UpdateComputationWorkedExampleSpeeds(benchmark::State& state) {
+    const DesignRecord record = WorkedExample();
+    ChartTables tables;
+    const std::string separator = ".";
+    const RingIncludes includes{{true, true, true}};
+    std::vector<std::string> lines;
+    for (auto _ : state) {
+        LayOutChart(record, DisplayOption::Speeds, kDesignPlotArea, separator, tables);
+        ComputeHalfStepLines(tables.gearSizes, includes, separator, lines);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_UpdateComputationWorkedExampleSpeeds);
+
+// The largest design the record holds; registered only once it holds thirteen cogs.
+[[maybe_unused]] const bool kThirteenCogsRegistered = [] {
+    if (layout::kCogs >= 13) {
+        benchmark::RegisterBenchmark(
+            "BM_UpdateComputationThirteenCogsThreeRings",
+            [](benchmark::State& state) { UpdateComputation(state, ThirteenCogsThreeRings()); });
+    }
+    return true;
+}();
 
 // Opening a 1 GB design file reads only its last record.
 void BM_OpenOneGigabyteFile(benchmark::State& state) {
@@ -62,6 +83,4 @@ void BM_OpenOneGigabyteFile(benchmark::State& state) {
 BENCHMARK(BM_OpenOneGigabyteFile);
 
 } // namespace
-} // namespace dentelo
-
-BENCHMARK_MAIN();
+} // namespace dentelo::bench

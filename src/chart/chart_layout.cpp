@@ -63,10 +63,11 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
 
     const Real48 largest = GearSize(wheel, range.largestRing, range.smallestCog);
     const Real48 smallest = GearSize(wheel, range.smallestRing, range.largestCog);
-    const Extended lnLargest = ExtendedLn(largest.ToExtended());
+    GearLogarithms logarithms;
+    const Extended lnLargest = logarithms.Of(largest);
     Real48 scale = Real48::FromInt(15);
     if (!(largest == smallest)) {
-        const Extended span = lnLargest - ExtendedLn(smallest.ToExtended());
+        const Extended span = lnLargest - logarithms.Of(smallest);
         scale = Real48::FromExtended(static_cast<Extended>(area.height - kVerticalMargin) / span);
     }
     const Extended s = scale.ToExtended();
@@ -94,17 +95,20 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
                 marksCrossChain && ((i == 1 && j == cogCount) || (j == 1 && i == ringCount));
             cell.label = cross ? kCrossPrefix : kGearPrefix;
             if (gears) {
-                cell.label += GearValueText(gear, units, decimalSeparator);
+                if (units.gear == GearUnit::Inches) {
+                    AppendGearSizeText(cell.label, gear, decimalSeparator);
+                } else {
+                    cell.label += GearValueText(gear, units, decimalSeparator);
+                }
                 if (j >= 2) {
-                    cell.ratio = StepRatioText(StepRatio(tables.gearSizes[i - 1][j - 2], gear),
-                                               decimalSeparator);
+                    AppendStepRatioText(cell.ratio, StepRatio(tables.gearSizes[i - 1][j - 2], gear),
+                                        decimalSeparator);
                 }
             } else {
-                cell.label +=
-                    SpeedRangeText(SpeedIn(gear, record.LoCade(), units.speed),
-                                   SpeedIn(gear, record.HiCade(), units.speed), decimalSeparator);
+                AppendSpeedRangeText(cell.label, SpeedIn(gear, record.LoCade(), units.speed),
+                                     SpeedIn(gear, record.HiCade(), units.speed), decimalSeparator);
             }
-            const auto height = Truncate(ExtendedLn(gear.ToExtended()) * s);
+            const auto height = Truncate(logarithms.Of(gear) * s);
             // Positions are 16-bit; a value outside that range wraps as the stored type does.
             cell.x = columns[i - 1];
             cell.y = static_cast<std::int16_t>(baseLine - (height ? *height : 0));

@@ -2,6 +2,7 @@
 
 #include "soft_extended.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,13 @@ struct ExtendedParts {
     bool negative = false;
     std::uint64_t significand = 0;
     int exponent = 0;
+};
+
+// An extended value's bits as the x87 holds them: the sign in bit 15 of signExponent above the
+// biased exponent, and the 64-bit significand with its explicit integer bit.
+struct ExtendedBits {
+    std::uint16_t signExponent = 0;
+    std::uint64_t significand = 0;
 };
 
 // The gear arithmetic is defined on the x87 extended format: a 64-bit significand, rounded to
@@ -49,6 +57,15 @@ inline ExtendedParts DecomposeExtended(Extended value) {
 
 inline Extended ComposeExtended(const ExtendedParts& parts) {
     return SoftExtended::FromParts(parts.negative, parts.significand, parts.exponent);
+}
+
+inline ExtendedBits BitsOfExtended(Extended value) {
+    return ExtendedBits{value.SignExponent(), value.SignificandBits()};
+}
+
+// Exact for every finite value whose significand has its integer bit set.
+inline Extended ExtendedFromBits(const ExtendedBits& bits) {
+    return SoftExtended::FromBits(bits.signExponent, bits.significand);
 }
 
 #else
@@ -108,6 +125,16 @@ inline Extended ComposeExtended(const ExtendedParts& parts) {
     std::memcpy(&value, bytes, sizeof value);
     return value;
 }
+
+// Only the ten bytes of the value are read, each part with one load that lies inside the store
+// that wrote the value, so that the processor can hand the stored bytes straight on.
+inline ExtendedBits BitsOfExtended(Extended value) {
+    ExtendedBits bits;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    std::memcpy(&bits.significand, bytes, 8);
+    std::memcpy(&bits.signExponent, bytes + 8, 2);
+    return bits;
+}
 #else
 inline ExtendedParts DecomposeExtended(Extended value) {
     ExtendedParts parts;
@@ -123,6 +150,23 @@ inline Extended ComposeExtended(const ExtendedParts& parts) {
     const Extended magnitude =
         std::ldexp(static_cast<Extended>(parts.significand), parts.exponent - 63);
     return parts.negative ? -magnitude : magnitude;
+}
+
+inline ExtendedBits BitsOfExtended(Extended value) {
+    ExtendedBits bits;
+    if (std::isnan(value)) {
+        bits.signExponent = 0x7FFF;
+        bits.significand = std::uint64_t{3} << 62;
+    } else if (std::isinf(value)) {
+        bits.signExponent = std::signbit(value) ? 0xFFFF : 0x7FFF;
+        bits.significand = std::uint64_t{1} << 63;
+    } else if (value != 0) {
+        const ExtendedParts parts = DecomposeExtended(value);
+        const int biased = std::max(parts.exponent + 16383, 0);
+        bits.signExponent = static_cast<std::uint16_t>(biased | (parts.negative ? 0x8000 : 0));
+        bits.significand = parts.significand;
+    }
+    return bits;
 }
 #endif
 

@@ -125,8 +125,25 @@ Real48 StepRatio(const Real48& previousGear, const Real48& gear) {
 }
 
 Real48 Speed(const Real48& gear, std::uint8_t cadence) {
+    static const Extended divisor = SpeedDivisor().ToExtended();
     const Extended product = gear.ToExtended() * static_cast<Extended>(cadence);
-    return Real48::FromExtended(product / SpeedDivisor().ToExtended());
+    return Real48::FromExtended(product / divisor);
+}
+
+Extended GearLogarithms::Of(const Real48& gear) {
+    const std::int64_t key = gear.OrderKey();
+    for (int i = 0; i < m_count; ++i) {
+        if (m_keys[i] == key) {
+            return m_logs[i];
+        }
+    }
+    const Extended logarithm = ExtendedLn(gear.ToExtended());
+    if (m_count < kCapacity) {
+        m_keys[m_count] = key;
+        m_logs[m_count] = logarithm;
+        ++m_count;
+    }
+    return logarithm;
 }
 
 void AppendFixed(std::string& out, const Real48& value, int width, int decimals,
@@ -136,31 +153,51 @@ void AppendFixed(std::string& out, const Real48& value, int width, int decimals,
     std::string_view digits;
     std::uint64_t scaled = 0;
     if (ScaledInteger(value, decimals, scaled)) {
-        const auto written = std::to_chars(fast, fast + sizeof fast, scaled);
-        digits = std::string_view(fast, static_cast<std::size_t>(written.ptr - fast));
+        char* const end = fast + sizeof fast;
+        char* first = end;
+        do {
+            *--first = static_cast<char>('0' + scaled % 10);
+            scaled /= 10;
+        } while (scaled != 0);
+        digits = std::string_view(first, static_cast<std::size_t>(end - first));
     } else {
         slow = ScaledDigitsSlowly(value, decimals);
         digits = slow;
     }
     const bool negative = value.IsNegative() && digits != "0";
-    const int digitCount = static_cast<int>(digits.size());
-    const int leadingZeros = digitCount <= decimals ? decimals + 1 - digitCount : 0;
+    const auto digitCount = static_cast<int>(digits.size());
+    // With no more digits than decimals the whole part is a single 0 and the decimals start
+    // with zeros.
+    const int wholeDigits = digitCount > decimals ? digitCount - decimals : 0;
+    const int fractionZeros = digitCount > decimals ? 0 : decimals - digitCount;
     // The width counts characters, and a separator may take more than one byte in UTF-8.
-    const int length = (negative ? 1 : 0) + leadingZeros + digitCount +
-                       (decimals > 0 ? CharacterCount(decimalSeparator) : 0);
-    if (length < width) {
-        out.append(static_cast<std::size_t>(width - length), ' ');
-    }
-    if (negative) {
-        out.push_back('-');
-    }
-    std::string all(static_cast<std::size_t>(leadingZeros), '0');
-    all.append(digits);
-    const std::size_t wholeLength = all.size() - static_cast<std::size_t>(decimals);
-    out.append(all, 0, wholeLength);
+    int separatorWidth = 0;
     if (decimals > 0) {
-        out.append(decimalSeparator);
-        out.append(all, wholeLength, std::string::npos);
+        separatorWidth = decimalSeparator.size() == 1 ? 1 : CharacterCount(decimalSeparator);
+    }
+    const int length = (negative ? 1 : 0) + std::max(wholeDigits, 1) + separatorWidth + decimals;
+    const int padding = length < width ? width - length : 0;
+    const std::size_t bytes =
+        static_cast<std::size_t>(padding + (negative ? 1 : 0) + std::max(wholeDigits, 1)) +
+        (decimals > 0 ? decimalSeparator.size() + static_cast<std::size_t>(decimals) : 0);
+    // One resize and plain stores: the texts of an update are short, and this is most of the
+    // time their formatting takes.
+    const std::size_t start = out.size();
+    out.resize(start + bytes);
+    char* next = out.data() + start;
+    next = std::fill_n(next, padding, ' ');
+    if (negative) {
+        *next++ = '-';
+    }
+    if (wholeDigits == 0) {
+        *next++ = '0';
+    } else {
+        next = std::copy_n(digits.data(), wholeDigits, next);
+    }
+    if (decimals > 0) {
+        next = std::copy(decimalSeparator.begin(), decimalSeparator.end(), next);
+        next = std::fill_n(next, fractionZeros, '0');
+        std::copy(digits.begin() + wholeDigits, digits.end(), next);
     }
 }
 
@@ -171,20 +208,37 @@ std::string FormatFixed(const Real48& value, int width, int decimals,
     return text;
 }
 
+void AppendGearSizeText(std::string& out, const Real48& gear, std::string_view decimalSeparator) {
+    AppendFixed(out, gear, 5, 1, decimalSeparator);
+}
+
+void AppendStepRatioText(std::string& out, const Real48& ratio, std::string_view decimalSeparator) {
+    AppendFixed(out, ratio, 4, 2, decimalSeparator);
+}
+
+void AppendSpeedRangeText(std::string& out, const Real48& lowSpeed, const Real48& highSpeed,
+                          std::string_view decimalSeparator) {
+    AppendFixed(out, lowSpeed, 4, 1, decimalSeparator);
+    out.append(" to ");
+    AppendFixed(out, highSpeed, 4, 1, decimalSeparator);
+}
+
 std::string GearSizeText(const Real48& gear, std::string_view decimalSeparator) {
-    return FormatFixed(gear, 5, 1, decimalSeparator);
+    std::string text;
+    AppendGearSizeText(text, gear, decimalSeparator);
+    return text;
 }
 
 std::string StepRatioText(const Real48& ratio, std::string_view decimalSeparator) {
-    return FormatFixed(ratio, 4, 2, decimalSeparator);
+    std::string text;
+    AppendStepRatioText(text, ratio, decimalSeparator);
+    return text;
 }
 
 std::string SpeedRangeText(const Real48& lowSpeed, const Real48& highSpeed,
                            std::string_view decimalSeparator) {
     std::string text;
-    AppendFixed(text, lowSpeed, 4, 1, decimalSeparator);
-    text.append(" to ");
-    AppendFixed(text, highSpeed, 4, 1, decimalSeparator);
+    AppendSpeedRangeText(text, lowSpeed, highSpeed, decimalSeparator);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "design_record.h"
 #include "real48.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,20 @@ Real48 GearSize(const Real48& wheelDia, std::uint16_t ringTeeth, std::uint16_t c
 Real48 StepRatio(const Real48& previousGear, const Real48& gear);
 Real48 Speed(const Real48& gear, std::uint8_t cadence);
 
+// The natural logarithms of the gear sizes of one layout, each size's taken once: the extremes
+// are gears of the chart as well, and equal gears on different rings share theirs. The
+// logarithm depends on the size's bits alone, so a repeat gives exactly what a new call would.
+class GearLogarithms {
+public:
+    Extended Of(const Real48& gear);
+
+private:
+    static constexpr int kCapacity = layout::kRings * layout::kCogs + 2;
+    std::array<std::int64_t, kCapacity> m_keys{};
+    std::array<Extended, kCapacity> m_logs{};
+    int m_count = 0;
+};
+
 // Fixed point with `decimals` decimals, rounded half away from zero on the exact stored value,
 // padded on the left with blanks to `width`; a longer text is written whole.
 std::string FormatFixed(const Real48& value, int width, int decimals,
@@ -40,6 +55,11 @@ void AppendFixed(std::string& out, const Real48& value, int width, int decimals,
                  std::string_view decimalSeparator);
 
 std::string GearSizeText(const Real48& gear, std::string_view decimalSeparator);
+// The same texts appended to `out`, which keeps its storage from one layout to the next.
+void AppendGearSizeText(std::string& out, const Real48& gear, std::string_view decimalSeparator);
+void AppendStepRatioText(std::string& out, const Real48& ratio, std::string_view decimalSeparator);
+void AppendSpeedRangeText(std::string& out, const Real48& lowSpeed, const Real48& highSpeed,
+                          std::string_view decimalSeparator);
 std::string StepRatioText(const Real48& ratio, std::string_view decimalSeparator);
 std::string SpeedRangeText(const Real48& lowSpeed, const Real48& highSpeed,
                            std::string_view decimalSeparator);

@@ -3,6 +3,7 @@
 #include "extended.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -21,27 +22,79 @@ public:
     static Real48 FromExtended(Extended value);
     static Real48 FromInt(int value) { return FromExtended(static_cast<Extended>(value)); }
 
-    const std::array<std::uint8_t, 6>& Bytes() const { return m_bytes; }
+    std::array<std::uint8_t, 6> Bytes() const;
+    // Both conversions are exact. They are inline because every gear size, ratio and speed of
+    // an update passes through them.
     Extended ToExtended() const;
     double ToDouble() const;
 
-    bool IsZero() const { return m_bytes[0] == 0; }
-    bool IsNegative() const { return !IsZero() && (m_bytes[5] & 0x80) != 0; }
-    int BiasedExponent() const { return m_bytes[0]; }
+    bool IsZero() const { return BiasedExponent() == 0; }
+    bool IsNegative() const { return !IsZero() && ((m_word >> 47) & 1) != 0; }
+    int BiasedExponent() const { return static_cast<int>(m_word & 0xFF); }
     // The 40-bit significand with its implicit leading bit; 0 for zero.
-    std::uint64_t Significand() const;
+    std::uint64_t Significand() const { return IsZero() ? 0 : Fraction() | kImplicitBit; }
 
     std::string Hex() const;
 
-    friend bool operator==(const Real48& a, const Real48& b);
+    friend bool operator==(const Real48& a, const Real48& b) {
+        if (a.IsZero() || b.IsZero()) {
+            return a.IsZero() && b.IsZero();
+        }
+        return a.m_word == b.m_word;
+    }
     // An integer that orders like the values, for sorting without converting.
-    std::int64_t OrderKey() const;
+    std::int64_t OrderKey() const {
+        if (IsZero()) {
+            return 0;
+        }
+        const auto key = static_cast<std::int64_t>(
+            (static_cast<std::uint64_t>(BiasedExponent()) << 39) | Fraction());
+        return IsNegative() ? -key : key;
+    }
 
     friend bool operator<(const Real48& a, const Real48& b) { return a.OrderKey() < b.OrderKey(); }
     friend bool operator>(const Real48& a, const Real48& b) { return b < a; }
 
 private:
-    std::array<std::uint8_t, 6> m_bytes{};
+    // Bit 47 the sign, bits 8..46 the fraction, bits 0..7 the biased exponent.
+    static Real48 Pack(bool negative, int biasedExponent, std::uint64_t significand40);
+
+    static constexpr int kBias = 129;
+    static constexpr std::uint64_t kImplicitBit = std::uint64_t{1} << 39;
+
+    // The 39 stored fraction bits of bytes 1..5.
+    std::uint64_t Fraction() const { return (m_word >> 8) & (kImplicitBit - 1); }
+
+    // The six bytes as one little-endian number, byte 0 lowest. Held this way, the value is
+    // built and taken apart in registers, with no byte-wise store that a wider load must wait
+    // for.
+    std::uint64_t m_word = 0;
 };
+
+inline double Real48::ToDouble() const {
+    if (IsZero()) {
+        return 0.0;
+    }
+    // Every 48-bit real is a normal double: the fraction moves to the top of the double's 52
+    // bits and the exponent is rebiased.
+    const auto exponent = static_cast<std::uint64_t>(BiasedExponent() - kBias + 1023);
+    const std::uint64_t bits =
+        (static_cast<std::uint64_t>(IsNegative()) << 63) | (exponent << 52) | (Fraction() << 13);
+    return std::bit_cast<double>(bits);
+}
+
+inline Extended Real48::ToExtended() const {
+#if DENTELO_EXTENDED_IS_SOFT
+    if (IsZero()) {
+        return 0;
+    }
+    const int biased = BiasedExponent() - kBias + SoftExtended::kExponentBias;
+    const auto signExponent = static_cast<std::uint16_t>(biased | (IsNegative() ? 0x8000 : 0));
+    return ExtendedFromBits(ExtendedBits{signExponent, (Fraction() | kImplicitBit) << 24});
+#else
+    // The double holds the value exactly, and widening it to the extended type is exact too.
+    return static_cast<Extended>(ToDouble());
+#endif
+}
 
 } // namespace dentelo

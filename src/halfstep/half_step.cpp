@@ -2,6 +2,7 @@
 
 #include "design/gear_math.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace dentelo {
@@ -25,9 +26,9 @@ void AppendRingAndCog(std::string& line, const WorkEntry& entry) {
     line.push_back(static_cast<char>('0' + entry.cog % 10));
 }
 
-std::string LowLine(const WorkEntry& entry, const std::string& separator, const UnitChoice& units) {
-    std::string line;
-    line.reserve(32);
+void WriteLowLine(std::string& line, const WorkEntry& entry, const std::string& separator,
+                  const UnitChoice& units) {
+    line.clear();
     line.append("From ");
     if (units.gear == GearUnit::Inches) {
         AppendFixed(line, entry.size, 4, 1, separator);
@@ -40,19 +41,16 @@ std::string LowLine(const WorkEntry& entry, const std::string& separator, const 
     }
     line.append(" (low) ");
     AppendRingAndCog(line, entry);
-    return line;
 }
 
-std::string StepLine(const Real48& ratio, const WorkEntry& entry, bool last,
-                     const std::string& separator) {
-    std::string line;
-    line.reserve(32);
+void WriteStepLine(std::string& line, const Real48& ratio, const WorkEntry& entry, bool last,
+                   const std::string& separator) {
+    line.clear();
     line.append("it's  ");
     AppendFixed(line, ratio, 4, 2, separator);
     line.append("  to ");
     AppendRingAndCog(line, entry);
     line.append(last ? "." : " then");
-    return line;
 }
 
 } // namespace
@@ -61,6 +59,14 @@ std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
                                               const RingIncludes& includes,
                                               const std::string& decimalSeparator,
                                               const UnitChoice& units) {
+    std::vector<std::string> lines;
+    ComputeHalfStepLines(gearSizes, includes, decimalSeparator, lines, units);
+    return lines;
+}
+
+void ComputeHalfStepLines(const GearSizeTable& gearSizes, const RingIncludes& includes,
+                          const std::string& decimalSeparator, std::vector<std::string>& lines,
+                          const UnitChoice& units) {
     // The work list has a place for every gear of the cog positions in use, ring after ring:
     // 27 for a design the record holds, 39 beyond it. The positions of the empty places take
     // part in the sort below, so the nine-cog list keeps its 27 places.
@@ -82,7 +88,25 @@ std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
     for (int k = 0; k < places; ++k) {
         keys[k] = work[k].order;
     }
-    for (int i = 0; i < places - 1; ++i) {
+    // While empty entries remain behind entry i, the strictly smallest key from i on is the
+    // first empty entry, so those steps of the sort only bring the empty entries forward. They
+    // are made here in one pass, with exactly the exchanges the sort makes, and the sort goes
+    // on from the first step that finds no empty entry behind it.
+    int empty = 0;
+    for (int k = 0; k < places; ++k) {
+        empty += keys[k] == 0 ? 1 : 0;
+    }
+    for (int i = 0, next = 0; i < empty; ++i) {
+        if (keys[i] != 0) {
+            next = std::max(next, i + 1);
+            while (keys[next] != 0) {
+                ++next;
+            }
+            std::swap(keys[i], keys[next]);
+            std::swap(work[i], work[next]);
+        }
+    }
+    for (int i = empty; i < places - 1; ++i) {
         int best = i;
         std::int64_t bestKey = keys[i];
         for (int j = i + 1; j < places; ++j) {
@@ -96,22 +120,22 @@ std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
             std::swap(work[i], work[best]);
         }
     }
-    std::vector<std::string> lines;
     int first = 0;
     while (first < places && !(work[first].size > zero)) {
         ++first;
     }
+    // Shrinking keeps the storage of the strings that stay.
+    lines.resize(static_cast<std::size_t>(places - first));
     if (first == places) {
-        return lines;
+        return;
     }
-    lines.reserve(static_cast<std::size_t>(places - first));
-    lines.push_back(LowLine(work[first], decimalSeparator, units));
+    WriteLowLine(lines[0], work[first], decimalSeparator, units);
     for (int i = first + 1; i < places; ++i) {
         const Real48 ratio =
             Real48::FromExtended(work[i].size.ToExtended() / work[i - 1].size.ToExtended());
-        lines.push_back(StepLine(ratio, work[i], i == places - 1, decimalSeparator));
+        WriteStepLine(lines[static_cast<std::size_t>(i - first)], ratio, work[i], i == places - 1,
+                      decimalSeparator);
     }
-    return lines;
 }
 
 } // namespace dentelo

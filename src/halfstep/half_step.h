@@ -23,5 +23,10 @@ std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
                                               const RingIncludes& includes,
                                               const std::string& decimalSeparator,
                                               const UnitChoice& units = {});
+// The same lines written into `lines`, whose strings keep their storage from one call to the
+// next, so that an update that recomputes the list allocates nothing.
+void ComputeHalfStepLines(const GearSizeTable& gearSizes, const RingIncludes& includes,
+                          const std::string& decimalSeparator, std::vector<std::string>& lines,
+                          const UnitChoice& units = {});
 
 } // namespace dentelo

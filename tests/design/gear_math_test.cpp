@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace dentelo {
@@ -144,11 +145,78 @@ TEST(GearMath, FormatFixedRule) {
          "999999999999534741748122124288.0"},
         {"nine carries into a new digit", Extended(996) / Extended(100), 4, 1, ".", "10.0"},
         {"the nearest real of 5.5", Extended(55) / Extended(10), 5, 1, ".", "  5.5"},
+        {"fewer digits than decimals", Extended(4) / Extended(100), 4, 2, ".", "0.04"},
+        {"no decimals and no separator", Extended(925) / Extended(10), 4, 0, ",", "  93"},
+        {"a negative that rounds to zero has no sign", Extended(-4) / Extended(100), 4, 1, ".",
+         " 0.0"},
+        {"a separator of two characters", Extended(15) / Extended(10), 6, 1, "<>", "  1<>5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FormatFixed(Real48::FromExtended(c.value), c.width, c.decimals, c.separator),
                   c.text);
+    }
+}
+
+// The texts are appended to what the buffer holds, as the chart's labels follow their prefix.
+TEST(GearMath, AppendedTextsFollowWhatTheBufferHolds) {
+    const Real48 gear = GearSize(kWheel27, 52, 15);
+    const Real48 ratio = StepRatio(GearSize(kWheel27, 52, 13), gear);
+    const Real48 low = Speed(gear, 60);
+    const Real48 high = Speed(gear, 85);
+    struct Case {
+        const char* name;
+        std::string start;
+        std::string (*append)(std::string, const Real48&, const Real48&, const Real48&);
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"gear size after the prefix", "\u00B7\u00B7",
+         [](std::string out, const Real48& g, const Real48&, const Real48&) {
+             AppendGearSizeText(out, g, ",");
+             return out;
+         },
+         "\u00B7\u00B7 93,6"},
+        {"step ratio into an empty buffer", "",
+         [](std::string out, const Real48&, const Real48& r, const Real48&) {
+             AppendStepRatioText(out, r, ".");
+             return out;
+         },
+         "1.15"},
+        {"speed range after the cross-chain mark", "X",
+         [](std::string out, const Real48&, const Real48&, const Real48&) {
+             const Real48 g = GearSize(kWheel27, 52, 15);
+             AppendSpeedRangeText(out, Speed(g, 60), Speed(g, 85), ".");
+             return out;
+         },
+         "X16.7 to 23.7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.append(c.start, gear, ratio, low), c.expected);
+    }
+    EXPECT_EQ(SpeedRangeText(low, high, "."), "16.7 to 23.7");
+}
+
+// A gear size met again gives the logarithm it gave the first time, bit for bit the one a new
+// call gives, also once more sizes have come than the layout keeps.
+TEST(GearMath, GearLogarithmsAreTheLogarithmsOfTheSizes) {
+    std::vector<Real48> sizes;
+    for (int round = 0; round < 2; ++round) {
+        for (std::uint16_t ring : {53, 52, 42, 30}) {
+            for (std::uint16_t cog : {11, 12, 13, 14, 15, 16, 17, 19, 21, 24, 26}) {
+                sizes.push_back(GearSize(kWheel27, ring, cog));
+            }
+        }
+    }
+    sizes.push_back(GearSize(kWheel27, 52, 26));
+    sizes.push_back(GearSize(kWheel27, 42, 21));
+    GearLogarithms logarithms;
+    for (const Real48& size : sizes) {
+        const ExtendedBits expected = BitsOfExtended(ExtendedLn(size.ToExtended()));
+        const ExtendedBits kept = BitsOfExtended(logarithms.Of(size));
+        EXPECT_EQ(kept.signExponent, expected.signExponent) << size.Hex();
+        EXPECT_EQ(kept.significand, expected.significand) << size.Hex();
     }
 }
 

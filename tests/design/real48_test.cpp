@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -85,6 +86,20 @@ TEST(Real48, ExponentZeroIsZeroWhateverTheOtherBytes) {
     EXPECT_EQ(junk.ToDouble(), 0.0);
     EXPECT_EQ(junk, Real48{});
     EXPECT_FALSE(junk.IsNegative());
+}
+
+// The six bytes come back as they went in, whatever they hold: a design file is written back
+// with the bytes it was read with.
+TEST(Real48, KeepsItsSixBytes) {
+    const std::array<std::uint8_t, 6> cases[] = {
+        {0x89, 0x1F, 0x85, 0xEB, 0x11, 0x28}, {0x00, 0x12, 0x34, 0x56, 0x78, 0x9A},
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {0x81, 0x00, 0x00, 0x00, 0x00, 0x80},
+        {0x01, 0x00, 0x00, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x00, 0x00, 0x00, 0x80},
+    };
+    for (const auto& bytes : cases) {
+        const Real48 value = Real48::FromBytes(bytes);
+        EXPECT_EQ(value.Bytes(), bytes) << value.Hex();
+    }
 }
 
 } // namespace

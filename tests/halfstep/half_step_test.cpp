@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dentelo {
@@ -89,6 +91,133 @@ TEST(HalfStep, TwentySevenGears) {
     ASSERT_EQ(lines.size(), 27u);
     EXPECT_EQ(lines.front().rfind("From ", 0), 0u);
     EXPECT_EQ(lines.back().back(), '.');
+}
+
+// The order of the list as the selection sort of the rule gives it, worked on every entry of the
+// work table, the empty ones included: ring and cog of each gear from the lowest up.
+std::vector<std::pair<int, int>> SelectionSortOrder(const GearSizeTable& gearSizes,
+                                                    const RingIncludes& includes) {
+    struct Entry {
+        Real48 size;
+        int ring = 0;
+        int cog = 0;
+    };
+    // The work table has the places of the cog positions in use: nine for a design the record
+    // holds, thirteen beyond it.
+    const std::size_t cogPositions = static_cast<std::size_t>(CogPositionsOf(gearSizes));
+    std::vector<Entry> work;
+    for (std::size_t r = 0; r < gearSizes.size(); ++r) {
+        for (std::size_t c = 0; c < cogPositions; ++c) {
+            const bool taken = includes.ring[r] && gearSizes[r][c] > Real48{};
+            work.push_back(
+                taken ? Entry{gearSizes[r][c], static_cast<int>(r) + 1, static_cast<int>(c) + 1}
+                      : Entry{});
+        }
+    }
+    for (std::size_t i = 0; i + 1 < work.size(); ++i) {
+        std::size_t m = i;
+        Real48 best = work[i].size;
+        for (std::size_t j = i + 1; j < work.size(); ++j) {
+            if (work[j].size < best) {
+                best = work[j].size;
+                m = j;
+            }
+        }
+        std::swap(work[i], work[m]);
+    }
+    std::vector<std::pair<int, int>> order;
+    for (const Entry& entry : work) {
+        if (entry.ring != 0) {
+            order.emplace_back(entry.ring, entry.cog);
+        }
+    }
+    return order;
+}
+
+// Ring and cog as each line names them.
+std::vector<std::pair<int, int>> OrderOfLines(const std::vector<std::string>& lines) {
+    std::vector<std::pair<int, int>> order;
+    for (const std::string& line : lines) {
+        const std::size_t ring = line.find("CR");
+        const std::size_t cog = line.find(", FW");
+        order.emplace_back(std::stoi(line.substr(ring + 2)), std::stoi(line.substr(cog + 4)));
+    }
+    return order;
+}
+
+struct OrderCase {
+    const char* name;
+    DesignRecord design;
+    RingIncludes includes;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HalfStepOrder : public ::testing::TestWithParam<OrderCase> {};
+
+// Equal gears between empty entries: the exchanges that bring the empty entries forward move
+// the gears too, and so decide the order of the equal ones.
+TEST_P(HalfStepOrder, IsTheSelectionSortOfAllEntries) {
+    const OrderCase& c = GetParam();
+    ChartTables tables;
+    LayOutChart(c.design, DisplayOption::Gears, testing::kDesignPlotArea, ".", tables);
+    const auto lines = ComputeHalfStepLines(tables.gearSizes, c.includes, ".");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(OrderOfLines(lines), SelectionSortOrder(tables.gearSizes, c.includes));
+}
+
+const DesignRecord kThreeEqualGears = MakeDesign({48, 36, 24}, {12, 16, 18, 24});
+
+INSTANTIATE_TEST_SUITE_P(
+    EqualGears, HalfStepOrder,
+    ::testing::Values(
+        OrderCase{"TwoRingsOfNineCogs", kEqualGears, RingIncludes{{true, true, true}}},
+        OrderCase{"ThreeRingsOfFourCogs", kThreeEqualGears, RingIncludes{{true, true, true}}},
+        OrderCase{"FirstRingLeftOut", kThreeEqualGears, RingIncludes{{false, true, true}}},
+        OrderCase{"MiddleRingLeftOut", kThreeEqualGears, RingIncludes{{true, false, true}}},
+        OrderCase{"LastRingLeftOut", kThreeEqualGears, RingIncludes{{true, true, false}}},
+        OrderCase{"EqualRingsOfThreeCogs", MakeDesign({42, 42, 42}, {13, 13, 15}),
+                  RingIncludes{{true, true, true}}},
+        OrderCase{"ThirteenCogsOnThreeRings",
+                  MakeDesign({48, 36, 24}, {12, 13, 14, 15, 16, 18, 19, 21, 24, 27, 32, 36, 48}),
+                  RingIncludes{{true, true, true}}},
+        OrderCase{"OneCogOnEqualRings", MakeDesign({42, 30, 42}, {16}),
+                  RingIncludes{{true, true, true}}}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+// The list written into one that holds the lines of another design: the same lines as a fresh
+// list, whether it grows, shrinks or empties.
+TEST(HalfStep, AListWrittenOverAnotherIsTheFreshList) {
+    const DesignRecord triple = MakeDesign({53, 42, 30}, {11, 12, 13, 14, 15, 17, 19, 21, 24});
+    const DesignRecord single = MakeDesign({52}, {13});
+    const RingIncludes all{{true, true, true}};
+    const RingIncludes none{{false, false, false}};
+    struct Case {
+        const char* name;
+        DesignRecord before;
+        RingIncludes beforeIncludes;
+        DesignRecord after;
+        RingIncludes afterIncludes;
+    };
+    const Case cases[] = {
+        {"shrinks from 27 lines to 18", triple, all, kEqualGears, all},
+        {"shrinks to a single gear", kEqualGears, all, single, all},
+        {"grows from a single gear", single, all, triple, all},
+        {"grows from an empty list", triple, none, kEqualGears, all},
+        {"empties", kEqualGears, all, triple, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartTables tables;
+        LayOutChart(c.before, DisplayOption::Gears, testing::kDesignPlotArea, ".", tables);
+        std::vector<std::string> lines;
+        ComputeHalfStepLines(tables.gearSizes, c.beforeIncludes, ".", lines);
+        LayOutChart(c.after, DisplayOption::Gears, testing::kDesignPlotArea, ".", tables);
+        ComputeHalfStepLines(tables.gearSizes, c.afterIncludes, ",", lines);
+        EXPECT_EQ(lines, ComputeHalfStepLines(tables.gearSizes, c.afterIncludes, ","));
+    }
 }
 
 } // namespace

@@ -11,24 +11,31 @@ const QString kPrintingStatus = QStringLiteral(" Printing.  Please wait...");
 
 } // namespace
 
-PrintCommand::PrintCommand(PrintHost& host) : m_host(host), m_printer(QPrinter::HighResolution) {
-    // Without an installed printer Qt starts on a PDF file; its page is then the one that
-    // dentelo-report --pdf prints on, so both give the same sheet. An installed printer keeps
-    // its own paper.
-    if (m_printer.outputFormat() == QPrinter::PdfFormat) {
-        m_printer.setPageLayout(SheetFilePageLayout());
+PrintCommand::PrintCommand(PrintHost& host) : m_host(host) {}
+
+QPrinter& PrintCommand::Printer() {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // Without an installed printer Qt starts on a PDF file; its page is then the one that
+        // dentelo-report --pdf prints on, so both give the same sheet. An installed printer
+        // keeps its own paper.
+        if (m_printer->outputFormat() == QPrinter::PdfFormat) {
+            m_printer->setPageLayout(SheetFilePageLayout());
+        }
     }
+    return *m_printer;
 }
 
 void PrintCommand::FilePrint() {
-    if (!m_host.RunPrintDialog(m_printer)) {
+    QPrinter& printer = Printer();
+    if (!m_host.RunPrintDialog(printer)) {
         return;
     }
     m_host.SetStatusText(kPrintingStatus);
     try {
         m_host.LayOutForPrint();
         m_host.UpdateHalfStepList();
-        PrintDesignSheet(m_printer, m_host.CurrentSheet());
+        PrintDesignSheet(printer, m_host.CurrentSheet());
     } catch (...) {
         m_host.SetStatusText(QString());
         m_host.LayOutForScreen();
@@ -39,7 +46,7 @@ void PrintCommand::FilePrint() {
 }
 
 void PrintCommand::FilePrintSetup() {
-    m_host.RunPrintSetupDialog(m_printer);
+    m_host.RunPrintSetupDialog(Printer());
 }
 
 } // namespace dentelo

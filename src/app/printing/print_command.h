@@ -2,12 +2,16 @@
 
 #include <QPrinter>
 
+#include <memory>
+
 namespace dentelo {
 
 class PrintHost;
 
 // The File menu's Print and Print Setup. The one printer is kept for the whole run, so what
-// either dialog chooses stays in force for later jobs; it is never stored.
+// either dialog chooses stays in force for later jobs; it is never stored. It is made when it is
+// first needed: making it loads the platform's printing system, which start-up need not wait
+// for.
 class PrintCommand {
 public:
     explicit PrintCommand(PrintHost& host);
@@ -18,11 +22,11 @@ public:
     void FilePrint();
     void FilePrintSetup();
 
-    QPrinter& Printer() { return m_printer; }
+    QPrinter& Printer();
 
 private:
     PrintHost& m_host;
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 } // namespace dentelo

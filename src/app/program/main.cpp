@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "dentelo_program.h"
 #include "design/file_system.h"
+#include "first_paint_exit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     dentelo::DenteloProgram program(places, {dialogs, dentelo::HostFileSystem(), help});
     QObject::connect(&program.Window(), &dentelo::MainWindow::Closed, &application,
                      &QApplication::quit, Qt::QueuedConnection);
+    dentelo::QuitAfterFirstPaintWhenAsked(program.Window());
     program.Start(line.designFile);
     return QApplication::exec();
 }

@@ -12,13 +12,18 @@ static void RegisterIconResource() {
 namespace dentelo {
 
 QIcon ProgramIcon() {
-    static const bool registered = (RegisterIconResource(), true);
-    (void)registered;
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/dentelo-%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
+    // One icon for the run: the application and its windows share it, so each picture is
+    // decoded once, when a window first shows it. It is never destroyed, as its pictures must
+    // not outlive the application that made them.
+    static const QIcon* const icon = [] {
+        RegisterIconResource();
+        QIcon pictures;
+        for (const int size : {16, 32, 48, 64, 128, 256}) {
+            pictures.addFile(QStringLiteral(":/icons/dentelo-%1.png").arg(size), QSize(size, size));
+        }
+        return new QIcon(pictures);
+    }();
+    return *icon;
 }
 
 } // namespace dentelo

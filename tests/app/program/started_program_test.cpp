@@ -134,8 +134,14 @@ struct FreshUser {
         QDir().mkpath(StartDirectory());
     }
 
-    void Start(QProcess& program, const QStringList& arguments, bool withDisplay = true) const {
+    void Start(QProcess& program, const QStringList& arguments, bool withDisplay = true,
+               const QString& quitAfterFirstPaint = QString()) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DENTELO_QUIT_AFTER_FIRST_PAINT"));
+        if (!quitAfterFirstPaint.isNull()) {
+            environment.insert(QStringLiteral("DENTELO_QUIT_AFTER_FIRST_PAINT"),
+                               quitAfterFirstPaint);
+        }
         environment.insert(QStringLiteral("HOME"), Home());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome());
         // Without a display the X platform cannot start: a program that tried would fail.
@@ -159,6 +165,26 @@ class StartedProgramTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The measurement of start-up: the program ends by itself once its main window has been
+    // painted, and, as no window was closed, writes no settings.
+    void endsAfterItsFirstPaintWhenAsked_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no design") << QStringList{};
+        QTest::newRow("a design to open") << QStringList{kExample};
+        QTest::newRow("from the desktop") << QStringList{"--desktop"};
+    }
+    void endsAfterItsFirstPaintWhenAsked() {
+        QFETCH(QStringList, arguments);
+        FreshUser user;
+        QProcess program;
+        user.Start(program, arguments, true, QStringLiteral("1"));
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(user.TerminalSettings()));
+        QVERIFY(!QFileInfo::exists(user.DesktopSettings()));
+    }
+
     void printsAndEndsWithoutADisplay_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("firstLine");
