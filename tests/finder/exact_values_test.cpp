@@ -48,7 +48,11 @@ Real48 Gear(int ring, int cog) {
 }
 
 TEST(ExactDecimal, ComparesWithAKeptValueExactly) {
-    const Real48 nearest209 = Real48::FromExtended(static_cast<Extended>(20.9L));
+    const Real48 near209 = Real48::FromExtended(Extended(209) / Extended(10));
+    const Real48 tiny =
+        Real48::FromExtended(Extended(1) / Extended(1000000000000000) / Extended(1000000000000000));
+    const Real48 huge =
+        Real48::FromExtended(Extended(1000000000000000) * Extended(1000000000000000));
     struct Case {
         const char* name;
         Real48 value;
@@ -63,17 +67,16 @@ TEST(ExactDecimal, ComparesWithAKeptValueExactly) {
         {"92.25 is below 92.2500001", Gear(41, 12), "92.2500001", -1},
         {"43.615... is above 43.6", Gear(42, 26), "43.6", 1},
         {"43.615... is below 43.62", Gear(42, 26), "43.62", -1},
-        // The 48-bit real nearest to 20.9 lies below it: 20.9 has no finite binary expansion.
-        {"the real nearest 20.9 is not 20.9", nearest209, "20.9",
-         nearest209.ToDouble() < 20.9 ? -1 : 1},
+        // 20.9 has no finite binary expansion; its 40-bit rounding drops a fifth of the last
+        // bit, so the kept value lies just below it.
+        {"the kept value of 209 / 10 is below 20.9", near209, "20.9", -1},
+        {"the kept value of 209 / 10 is above 20.8999999999", near209, "20.8999999999", 1},
         {"zero equals zero", Real48(), "0", 0},
         {"zero is below a tenth", Real48(), "0.1", -1},
         {"a gear is above zero", Gear(30, 34), "0", 1},
-        {"a tiny value is above zero", Real48::FromExtended(static_cast<Extended>(1e-30L)), "0", 1},
-        {"a tiny value is below 1e-18", Real48::FromExtended(static_cast<Extended>(1e-30L)),
-         "0.000000000000000001", -1},
-        {"a large value is above many digits", Real48::FromExtended(static_cast<Extended>(1e30L)),
-         "999999999999999999", 1},
+        {"a tiny value is above zero", tiny, "0", 1},
+        {"a tiny value is below 1e-18", tiny, "0.000000000000000001", -1},
+        {"a large value is above many digits", huge, "999999999999999999", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,7 +153,7 @@ TEST(KeptQuotients, CompareExactlyByMultiplyingAcross) {
         {"quotients a power of two apart", Real48::FromInt(8), Real48::FromInt(1),
          Real48::FromInt(4), Real48::FromInt(1), 1},
         {"quotients just under a power of two apart",
-         Real48::FromExtended(static_cast<Extended>(7.999L)), Real48::FromInt(1),
+         Real48::FromExtended(Extended(7999) / Extended(1000)), Real48::FromInt(1),
          Real48::FromInt(4), Real48::FromInt(1), 1},
         {"one last bit apart", Real48::FromBytes({0x85, 0x01, 0, 0, 0, 0x58}), Real48::FromInt(1),
          Real48::FromInt(27), Real48::FromInt(1), 1},
