@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace dentelo {
 namespace {
@@ -22,7 +23,9 @@ struct Ran {
 
 // Runs the tool in a German locale, whose decimal comma must not reach the output.
 Ran RunTool(const std::string& arguments) {
-    const fs::path dir = fs::temp_directory_path() / "dentelo-find-report-test";
+    // A folder of this process's own: the cases run as processes side by side.
+    const fs::path dir =
+        fs::temp_directory_path() / ("dentelo-find-report-test-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string outPath = (dir / "out.txt").string();
     const std::string errPath = (dir / "err.txt").string();

@@ -31,6 +31,19 @@ struct FinderWindow::Run {
 
 namespace {
 
+// The thread of one search. QThread::create would do, but it goes through std::future, which
+// makes the program link the dynamic loader for its thread-local storage.
+class SearchThread final : public QThread {
+public:
+    explicit SearchThread(std::function<void()> work) : m_work(std::move(work)) {}
+
+protected:
+    void run() override { m_work(); }
+
+private:
+    std::function<void()> m_work;
+};
+
 enum Column {
     kRingsColumn,
     kCogsColumn,
@@ -349,7 +362,7 @@ void FinderWindow::Find() {
     }
     auto run = std::make_shared<Run>();
     m_current = run;
-    QThread* thread = QThread::create([this, run, constraints = *constraints, search = m_search] {
+    QThread* thread = new SearchThread([this, run, constraints = *constraints, search = m_search] {
         const FinderResult result = search(constraints, [this, run](double done) {
             if (run->cancel) {
                 return false;
