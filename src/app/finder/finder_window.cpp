@@ -168,10 +168,10 @@ void FinderWindow::BuildControls() {
     const int capacity = m_host.cogCapacity ? std::clamp(m_host.cogCapacity(), 2, 13) : 13;
     m_ringCount = SpinBox(this, "RingCountBox", 1, 3, 2);
     label(QStringLiteral("Chain &rings:"), m_ringCount);
-    grid->addWidget(m_ringCount, row++, 1);
+    grid->addWidget(m_ringCount, row++, 1, Qt::AlignLeft);
     m_cogCount = SpinBox(this, "CogCountBox", 2, capacity, std::min(capacity, 11));
     label(QStringLiteral("&Cogs:"), m_cogCount);
-    grid->addWidget(m_cogCount, row++, 1);
+    grid->addWidget(m_cogCount, row++, 1, Qt::AlignLeft);
 
     m_ringLow = SpinBox(this, "RingTeethFromBox", 1, 99, 22);
     m_ringHigh = SpinBox(this, "RingTeethToBox", 1, 99, 56);
@@ -186,6 +186,8 @@ void FinderWindow::BuildControls() {
         auto* line = new QHBoxLayout;
         line->addWidget(edit);
         unit = new QLabel(this);
+        unit->setObjectName(
+            edit->objectName().replace(QStringLiteral("Field"), QStringLiteral("Unit")));
         line->addWidget(unit);
         line->addStretch();
         return line;

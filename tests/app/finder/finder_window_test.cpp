@@ -51,10 +51,10 @@ struct FinderFixture : MainWindowFixture {
     std::unique_ptr<FinderWindow> finder;
     std::vector<int> helpTopics;
 
-    explicit FinderFixture(FinderSearch search = {}) {
+    explicit FinderFixture(FinderSearch search = {}, UnitChoice units = {}) {
         FinderHost host;
         host.wheel = [this] { return WheelOfMainWindow(*window); };
-        host.units = [] { return UnitChoice{}; };
+        host.units = [units] { return units; };
         host.cogCapacity = [this] { return CogFieldCount(*window); };
         host.use = [this](const FoundDesign& design, const FinderWheel& wheel) {
             return UseFoundDesign(*window, design, wheel);
@@ -356,6 +356,43 @@ private slots:
         QCOMPARE(f.Cell(0, 0), QStringLiteral("44 36"));
         QCOMPARE(f.Cell(1, 0), QStringLiteral("44 37"));
         QVERIFY(!f.finder->Searching());
+    }
+
+    void limitsAndGearsAreInTheCurrentUnit() {
+        UnitChoice development;
+        development.gear = GearUnit::Development;
+        FinderFixture f({}, development);
+        QVERIFY(f.Search(2, 5, "36-44", "12-21", "3.99", "7.2", "15"));
+        QCOMPARE(f.List()->headerItem()->text(2), QStringLiteral("Low (m)"));
+        QCOMPARE(f.In<QLabel>("LowestGearUnit")->text(), QStringLiteral("m"));
+        // The same limits compared in metres by the core.
+        FinderConstraints constraints;
+        constraints.ringCount = 2;
+        constraints.cogCount = 5;
+        constraints.ringTeeth = {36, 44};
+        constraints.cogTeeth = {12, 21};
+        constraints.wheelDia = Real48::FromInt(27);
+        constraints.lowMax = *ReadExactDecimal("3.99");
+        constraints.highMin = *ReadExactDecimal("7.2");
+        constraints.maxStepPercent = *ReadExactDecimal("15");
+        constraints.gearInUnit = [&](const Real48& gear) { return GearValue(gear, development); };
+        const FinderResult expected = FindGearing(constraints);
+        QVERIFY(!expected.designs.empty());
+        QCOMPARE(f.List()->topLevelItemCount(), static_cast<int>(expected.designs.size()));
+        for (int row = 0; row < f.List()->topLevelItemCount(); ++row) {
+            const FoundDesign& d = expected.designs[static_cast<std::size_t>(row)];
+            QCOMPARE(f.Cell(row, 2),
+                     QString::fromStdString(GearValueText(d.low, development, ".")).trimmed());
+            QCOMPARE(f.Cell(row, 3),
+                     QString::fromStdString(GearValueText(d.high, development, ".")).trimmed());
+            QVERIFY(CompareWithDecimal(GearValue(d.low, development), constraints.lowMax) <= 0);
+        }
+        // In inches the same numbers ask for far smaller gears than any of these.
+        FinderFixture inches;
+        QVERIFY(inches.Search(2, 5, "36-44", "12-21", "3.99", "7.2", "15"));
+        QCOMPARE(inches.Cell(0, 0),
+                 QStringLiteral("No design meets the constraints: the lowest gear wanted "
+                                "excluded the most."));
     }
 
     void cogsAreBoundedByTheDesign() {
