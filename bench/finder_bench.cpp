@@ -46,13 +46,16 @@ void BM_WidestSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_WidestSearch)->Unit(benchmark::kMillisecond);
 
-// The largest pause between two looks at the cancel request in the widest search.
-void BM_WidestSearchLongestPoll(benchmark::State& state) {
+// The largest pause between two looks at the cancel request, on the widest ranges there are
+// and no limit that cuts the search short: a cancel waits at most this long.
+void BM_LongestPollOnAllTeeth(benchmark::State& state) {
     FinderConstraints constraints = ReferenceSearch();
     constraints.ringCount = 3;
     constraints.cogCount = 13;
-    constraints.ringTeeth = {22, 56};
-    constraints.cogTeeth = {9, 52};
+    constraints.ringTeeth = {1, 99};
+    constraints.cogTeeth = {1, 99};
+    constraints.lowMax = *ReadExactDecimal("9999");
+    constraints.highMin = *ReadExactDecimal("0");
     constraints.maxStepPercent.reset();
     for (auto _ : state) {
         auto last = std::chrono::steady_clock::now();
@@ -67,7 +70,7 @@ void BM_WidestSearchLongestPoll(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(longest).count();
     }
 }
-BENCHMARK(BM_WidestSearchLongestPoll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LongestPollOnAllTeeth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace dentelo

@@ -169,7 +169,6 @@ struct CogGroup {
     std::uint16_t smallest = 0;
     std::uint16_t largest = 0;
     ToothRatio leastStep;
-    RingGroup bestRings;
     std::vector<std::size_t> cassettes; // indexes into the listed cassettes, when there is a list
 };
 
@@ -309,21 +308,18 @@ private:
                 !StepAllowed(group.leastStep)) {
                 continue;
             }
-            const std::vector<RingGroup> rings = RingGroupsFor(group.smallest, group.largest);
-            if (rings.empty()) {
-                continue;
-            }
-            group.bestRings = *std::min_element(
-                rings.begin(), rings.end(),
-                [](const RingGroup& x, const RingGroup& y) { return CompareRingGroups(x, y) < 0; });
             m_groups.push_back(std::move(group));
         }
+        // The least step first, as no group can rank before its least step; among equal ones
+        // the widest cogs first, which tend to give the widest ranges. The order only decides
+        // how soon the bounds tighten, never what is found.
         std::stable_sort(m_groups.begin(), m_groups.end(),
                          [](const CogGroup& x, const CogGroup& y) {
                              if (const int c = CompareRatios(x.leastStep, y.leastStep); c != 0) {
                                  return c < 0;
                              }
-                             return CompareRingGroups(x.bestRings, y.bestRings) < 0;
+                             return CompareRatios(ToothRatio{x.largest, x.smallest},
+                                                  ToothRatio{y.largest, y.smallest}) > 0;
                          });
         return true;
     }
@@ -367,7 +363,7 @@ private:
             return true;
         }
         const Candidate& worst = m_list.Worst();
-        const RingGroup& rings = m_currentGroup->bestRings;
+        const RingGroup& rings = m_rings.front();
         return CompareLeadingKeys(step, rings.high, rings.low, rings.difference,
                                   rings.leastTotal + cogTotal, worst.step, worst.high, worst.low,
                                   worst.difference, worst.total) <= 0;
@@ -379,6 +375,9 @@ private:
         std::sort(m_rings.begin(), m_rings.end(), [](const RingGroup& x, const RingGroup& y) {
             return CompareRingGroups(x, y) < 0;
         });
+        if (m_rings.empty()) {
+            return; // no ring set meets the limits with these cogs
+        }
         m_chain[0] = group.smallest;
         if (m_constraints.cassettes) {
             for (const std::size_t i : group.cassettes) {
