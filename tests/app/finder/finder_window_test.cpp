@@ -191,7 +191,9 @@ private slots:
     void useGivesTheSameChartAsTypingIt() {
         FinderFixture f;
         QVERIFY(f.Show());
-        QVERIFY(f.Search(2, 9, "30-53", "11-34", "36", "115", "15"));
+        // The reference search, with as many of its eleven cogs as the design holds.
+        const int cogs = std::min(11, CogFieldCount(*f.window));
+        QVERIFY(f.Search(2, cogs, "30-53", "11-34", "36", "115", "15"));
         const QTreeWidget* list = f.List();
         const QRect second = list->visualItemRect(list->topLevelItem(1));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
@@ -201,13 +203,14 @@ private slots:
         f.Press("UseButton");
 
         const QStringList rings = chosen[0].split(' ');
-        const QStringList cogs = chosen[1].split(' ');
+        const QStringList cogTeeth = chosen[1].split(' ');
+        QCOMPARE(cogTeeth.size(), cogs);
         QCOMPARE(f.Text("CR1Field"), rings[0]);
         QCOMPARE(f.Text("CR2Field"), rings[1]);
         QCOMPARE(f.Text("CR3Field"), QStringLiteral("0"));
-        for (int j = 0; j < cogs.size(); ++j) {
+        for (int j = 0; j < cogTeeth.size(); ++j) {
             const QByteArray name = QStringLiteral("FW%1Field").arg(j + 1).toLatin1();
-            QCOMPARE(f.Text(name.constData()), cogs[j]);
+            QCOMPARE(f.Text(name.constData()), cogTeeth[j]);
         }
         QCOMPARE(f.window->DesignFileName(), QStringLiteral("NONAME"));
         QVERIFY(f.window->windowTitle().contains(QStringLiteral("NONAME")));
@@ -221,9 +224,9 @@ private slots:
         typed.Click("NewFileBtn");
         typed.Enter("CR1Field", rings[0]);
         typed.Enter("CR2Field", rings[1]);
-        for (int j = 0; j < cogs.size(); ++j) {
+        for (int j = 0; j < cogTeeth.size(); ++j) {
             const QByteArray name = QStringLiteral("FW%1Field").arg(j + 1).toLatin1();
-            typed.Enter(name.constData(), cogs[j]);
+            typed.Enter(name.constData(), cogTeeth[j]);
         }
         QVERIFY(SameTables(f.window->Tables(), typed.window->Tables()));
         QCOMPARE(f.window->Design().record.Bytes(), typed.window->Design().record.Bytes());
