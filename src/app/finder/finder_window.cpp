@@ -226,7 +226,6 @@ void FinderWindow::BuildControls() {
         return b;
     };
     m_findButton = button(QStringLiteral("&Find"), "FindButton");
-    m_findButton->setDefault(true);
     m_cancelButton = button(QStringLiteral("Cancel"), "CancelButton");
     m_useButton = button(QStringLiteral("&Use"), "UseButton");
     m_helpButton = button(QStringLiteral("Help"), "HelpButton");
@@ -261,6 +260,10 @@ void FinderWindow::BuildControls() {
     layout->addWidget(m_list, 1);
 
     connect(m_findButton, &QPushButton::clicked, this, &FinderWindow::Find);
+    // Enter in a value starts the search, as the default button of a dialog would.
+    for (QLineEdit* edit : {m_lowMax, m_highMin, m_maxStep}) {
+        connect(edit, &QLineEdit::returnPressed, this, &FinderWindow::Find);
+    }
     connect(m_cancelButton, &QPushButton::clicked, this, &FinderWindow::CancelSearch);
     connect(m_useButton, &QPushButton::clicked, this, &FinderWindow::UseChosen);
     connect(m_helpButton, &QPushButton::clicked, this, [this] {

@@ -398,6 +398,26 @@ private slots:
                                 "excluded the most."));
     }
 
+    void enterInAValueStartsTheSearch() {
+        FinderFixture f;
+        f.finder->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.finder.get()));
+        f.Put("RingTeethFromBox", "36");
+        f.Put("RingTeethToBox", "44");
+        f.Put("CogCountBox", "5");
+        f.Put("CogTeethFromBox", "12");
+        f.Put("CogTeethToBox", "21");
+        f.Put("LowestGearField", "50");
+        QWidget* high = f.In<QWidget>("HighestGearField");
+        high->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(high, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(high, "90");
+        QSignalSpy ended(f.finder.get(), &FinderWindow::SearchEnded);
+        QTest::keyClick(high, Qt::Key_Return);
+        QVERIFY(ended.count() > 0 || ended.wait(20000));
+        QCOMPARE(f.Cell(0, 0), QStringLiteral("44 36"));
+    }
+
     void cogsAreBoundedByTheDesign() {
         FinderFixture f;
         QCOMPARE(f.In<QSpinBox>("CogCountBox")->maximum(), CogFieldCount(*f.window));
