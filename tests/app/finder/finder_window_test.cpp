@@ -322,6 +322,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.finder.get()));
         f.Press("FindButton");
         QTRY_COMPARE(search->started.load(), 1);
+        // The bar shows the share the search reports, half of it here.
+        QTRY_COMPARE(f.In<QProgressBar>("FinderProgress")->value(), 500);
         QVERIFY(f.finder->Searching());
         QVERIFY(f.In<QPushButton>("CancelButton")->isEnabled());
         QSignalSpy ended(f.finder.get(), &FinderWindow::SearchEnded);
