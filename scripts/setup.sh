@@ -5,8 +5,12 @@ set -euo pipefail
 
 packages=(
     qt6-base-dev libxkbcommon-dev libxcb1-dev cmake ninja-build g++ clang libclang-rt-14-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    # The chart exported as an SVG drawing.
+    qt6-svg-dev
+    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     xvfb xauth fonts-liberation poppler-utils
+    # The tests that read the tool's CSV and SVG files back.
+    python3
     # The packaging tests' validators: desktop-file-validate, appstreamcli, update-mime-database,
     # groff (with the man macros) and readelf.
     desktop-file-utils appstream shared-mime-info groff-base binutils

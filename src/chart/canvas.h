@@ -38,6 +38,12 @@ constexpr std::array<Color, 16> kStandardPalette{kBlack, kMaroon,  kGreen, kOliv
                                                  kTeal,  kSilver,  kGray,  kRed,   kLime, kYellow,
                                                  kBlue,  kFuchsia, kAqua,  kWhite};
 
+// Two designs compared on one chart: the current design in the chart's own label colour, the
+// compared design in blue, and the change of each gear between them in teal.
+constexpr Color kCurrentDesignColor = kMaroon;
+constexpr Color kComparedDesignColor = kBlue;
+constexpr Color kGearChangeColor = kTeal;
+
 // The font families the windows, the chart and the sheet were designed in. Each host maps them
 // to fonts it has.
 inline constexpr const char* kMsSansSerifFamily = "MS Sans Serif";

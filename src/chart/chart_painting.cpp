@@ -27,8 +27,9 @@ void PaintChart(Canvas& canvas, const ChartTables& tables, int plotWidth) {
     canvas.SetFont(headingFont);
     canvas.DrawText(plotWidth - canvas.TextWidth(tables.secondHeading) - 12, 22,
                     tables.secondHeading);
+    const int cogPositions = tables.CogPositions();
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 9; ++j) {
+        for (int j = 0; j < cogPositions; ++j) {
             const ChartCell& cell = tables.cells[i][j];
             canvas.SetFont(labelFont);
             canvas.DrawText(cell.x, cell.y, cell.label);

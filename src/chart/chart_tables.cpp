@@ -18,4 +18,19 @@ void ChartTables::Clear() {
     secondHeading.clear();
 }
 
+int CogPositionsOf(const std::array<std::array<Real48, layout::kCogs>, layout::kRings>& gearSizes) {
+    for (const auto& ring : gearSizes) {
+        for (int j = layout::kRecordCogs; j < layout::kCogs; ++j) {
+            if (!ring[static_cast<std::size_t>(j)].IsZero()) {
+                return layout::kCogs;
+            }
+        }
+    }
+    return layout::kRecordCogs;
+}
+
+int ChartTables::CogPositions() const {
+    return CogPositionsOf(gearSizes);
+}
+
 } // namespace dentelo

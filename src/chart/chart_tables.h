@@ -27,6 +27,13 @@ struct ChartTables {
     std::string secondHeading;
 
     void Clear();
+    // The cog positions the tables use: the record's nine, unless a gear beyond the ninth cog
+    // was laid out, when all thirteen. Painting and the half-step list go over these only, so a
+    // design of up to nine cogs is drawn and listed as it always was.
+    int CogPositions() const;
 };
+
+// The same choice made on the gear sizes alone.
+int CogPositionsOf(const std::array<std::array<Real48, layout::kCogs>, layout::kRings>& gearSizes);
 
 } // namespace dentelo

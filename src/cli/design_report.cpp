@@ -31,6 +31,7 @@ DesignReport MakeDesignReport(const ReportOptions& options) {
     RecordToBuffer(state, keptStayOnTop);
     BufferToRecord(state, keptStayOnTop);
 
+    report.laidOut = state.record;
     report.mode = options.mode ? *options.mode : FileDisplayOption(report.record);
     report.ringCount = RingCount(state.record);
     report.cogCount = CogCount(state.record);

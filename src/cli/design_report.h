@@ -14,6 +14,8 @@ namespace dentelo {
 // What the program shows after opening a design file and running one update cycle.
 struct DesignReport {
     DesignRecord record; // as read from the file
+    // The record after the update cycle, which the layout and the gear table read.
+    DesignRecord laidOut;
     DisplayOption mode = DisplayOption::Gears;
     int ringCount = 0;
     int cogCount = 0;

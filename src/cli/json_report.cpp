@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <vector>
 
 namespace dentelo {
 
@@ -76,9 +77,11 @@ std::string JsonReport(const DesignReport& report) {
         out += last ? "\n" : ",\n";
     };
     const int rings[] = {r.Ring(1), r.Ring(2), r.Ring(3)};
-    int cogs[9];
-    for (int j = 0; j < 9; ++j) {
-        cogs[j] = r.Cog(j + 1);
+    // A design the record holds lists the record's nine cog positions, a longer one all 13.
+    const int cogPositions = r.CogPositions();
+    std::vector<int> cogs;
+    for (int j = 1; j <= cogPositions; ++j) {
+        cogs.push_back(r.Cog(j));
     }
     field("description", Quoted(Windows1252ToUtf8(r.Desc())));
     field("rings", Array(rings, integer));
@@ -99,7 +102,7 @@ std::string JsonReport(const DesignReport& report) {
 
     std::string cells = "[";
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 9; ++j) {
+        for (int j = 0; j < cogPositions; ++j) {
             const ChartCell& cell = report.tables.cells[i][j];
             cells += (i == 0 && j == 0) ? "\n    " : ",\n    ";
             cells += "{\"ring\": " + integer(i + 1) + ", \"cog\": " + integer(j + 1) +
@@ -113,7 +116,8 @@ std::string JsonReport(const DesignReport& report) {
     std::string sizes = "[";
     for (int i = 0; i < 3; ++i) {
         sizes += i == 0 ? "\n    " : ",\n    ";
-        sizes += Array(report.tables.gearSizes[i],
+        const auto& ring = report.tables.gearSizes[i];
+        sizes += Array(std::vector<Real48>(ring.begin(), ring.begin() + cogPositions),
                        [](const Real48& size) { return Quoted(size.Hex()); });
     }
     field("gear_sizes", sizes + "\n  ]");

@@ -1,3 +1,7 @@
+#include "chart/table_csv.h"
+#include "compare_report.h"
+#include "design/design_file.h"
+#include "design/file_system.h"
 #include "design/user_error.h"
 #include "design_report.h"
 #include "find_options.h"
@@ -10,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +47,15 @@ int main(int argc, char** argv) {
     }
     try {
         const DesignReport report = MakeDesignReport(*options);
+        std::optional<ComparedReport> compared;
+        if (!options->comparePath.empty()) {
+            compared = MakeComparedReport(report, *options);
+        }
+        if (!options->writePath.empty()) {
+            // The record for a design it holds, the text format for a longer one, as Save
+            // writes it.
+            WriteDesignFile(HostFileSystem(), options->writePath, report.record);
+        }
         if (!options->pdfPath.empty()) {
 #ifdef DENTELO_PDF_REPORT
             std::string error;
@@ -51,16 +65,47 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s.\n", error.c_str());
                 return status;
             }
-            // The PDF alone prints nothing; with --json the report follows once the PDF is whole.
-            if (!options->json) {
-                return 0;
-            }
 #else
             std::fprintf(stderr, "dentelo-report: PDF output is not available in this build.\n");
             return 1;
 #endif
         }
-        const std::string text = options->json ? JsonReport(report) : TextReport(report);
+        if (!options->csvPath.empty()) {
+            const std::string csv = GearTableCsv(report.laidOut);
+            const int error =
+                ReplaceFileContents(HostFileSystem(), options->csvPath, csv.data(), csv.size());
+            if (error != 0) {
+                std::fprintf(stderr, "%s.\n", FileErrorText(error).c_str());
+                return 1;
+            }
+        }
+        if (!options->pngPath.empty() || !options->svgPath.empty()) {
+#ifdef DENTELO_PDF_REPORT
+            std::string error;
+            const int status =
+                WriteChartImageReport(options->pngPath, options->svgPath, report.tables,
+                                      options->area, compared ? &compared->comparison : nullptr,
+                                      compared ? compared->legend : ComparisonLegend{}, error);
+            if (status != 0) {
+                std::fprintf(stderr, "%s.\n", error.c_str());
+                return status;
+            }
+#else
+            std::fprintf(stderr, "dentelo-report: image output is not available in this build.\n");
+            return 1;
+#endif
+        }
+        // Files alone print nothing; with --json the report follows once they are whole.
+        if (!options->json &&
+            !(options->pdfPath.empty() && options->csvPath.empty() && options->pngPath.empty() &&
+              options->svgPath.empty() && options->writePath.empty())) {
+            return 0;
+        }
+        std::string text = options->json ? JsonReport(report) : TextReport(report);
+        if (compared) {
+            text = options->json ? WithCompareJson(text, report, *compared)
+                                 : text + CompareText(report, *compared);
+        }
         std::fwrite(text.data(), 1, text.size(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     } catch (const UserError& error) {

@@ -1,8 +1,11 @@
 #include "pdf_report.h"
 
+#include "chart/chart_painting.h"
 #include "design/design_transfer.h"
+#include "design/file_system.h"
 #include "design/user_error.h"
 #include "print/design_sheet.h"
+#include "render/chart_image.h"
 #include "render/painter_canvas.h"
 #include "render/sheet_printing.h"
 
@@ -143,6 +146,45 @@ int WritePdfReport(const std::string& outPath, const DesignRecord& record, Displ
         error = failure.what();
         return 1;
     }
+}
+
+int WriteChartImageReport(const std::string& pngPath, const std::string& svgPath,
+                          const ChartTables& tables, ChartArea area,
+                          const ChartComparison* comparison, const ComparisonLegend& legend,
+                          std::string& error) {
+    const QuietQt quiet;
+    const OffscreenApplication application;
+    if (!application.HasGui()) {
+        error = "Image output needs a graphical Qt application";
+        return 1;
+    }
+    InstallFontSubstitutions();
+    const auto painting = [&](Canvas& canvas) {
+        if (comparison != nullptr && comparison->complete) {
+            PaintComparison(canvas, *comparison, area.width, area.height, legend, true);
+        } else {
+            PaintChart(canvas, tables, area.width);
+        }
+    };
+    const struct {
+        const std::string& path;
+        ChartImageFormat format;
+    } outputs[] = {{pngPath, ChartImageFormat::Png}, {svgPath, ChartImageFormat::Svg}};
+    for (const auto& output : outputs) {
+        if (output.path.empty()) {
+            continue;
+        }
+        ChartImageRequest request;
+        request.format = output.format;
+        request.width = area.width;
+        request.height = area.height;
+        const int status = WriteChartImage(HostFileSystem(), output.path, request, painting);
+        if (status != 0) {
+            error = ChartImageErrorText(status);
+            return 1;
+        }
+    }
+    return 0;
 }
 
 } // namespace dentelo

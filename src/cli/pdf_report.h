@@ -1,6 +1,8 @@
 #pragma once
 
+#include "chart/chart_comparison.h"
 #include "chart/chart_layout.h"
+#include "chart/comparison_painting.h"
 #include "design/design_record.h"
 #include "halfstep/half_step.h"
 
@@ -15,5 +17,15 @@ namespace dentelo {
 // Returns 0, or 1 with the error's text (without a final full stop) in `error`.
 int WritePdfReport(const std::string& outPath, const DesignRecord& record, DisplayOption mode,
                    const RingIncludes& includes, std::string& error);
+
+// Draws the chart of the laid-out `tables` as the chart surface draws it, or the `comparison`
+// with its legend when one is given, on a white area of `area`'s size, to a PNG file at `pngPath`
+// and an SVG file at `svgPath` (either may be empty for none). Needs no display. An existing file
+// is replaced only by a complete one. Returns 0, or 1 with the error's text (without a final full
+// stop) in `error`.
+int WriteChartImageReport(const std::string& pngPath, const std::string& svgPath,
+                          const ChartTables& tables, ChartArea area,
+                          const ChartComparison* comparison, const ComparisonLegend& legend,
+                          std::string& error);
 
 } // namespace dentelo

@@ -94,6 +94,25 @@ std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& 
             if (options.pdfPath.empty()) {
                 return std::nullopt;
             }
+        } else if (argument == "--write" && hasValue && options.writePath.empty()) {
+            options.writePath = arguments[++i];
+            if (options.writePath.empty()) {
+                return std::nullopt;
+            }
+        } else if (argument == "--compare" && hasValue && options.comparePath.empty()) {
+            options.comparePath = arguments[++i];
+            if (options.comparePath.empty()) {
+                return std::nullopt;
+            }
+        } else if ((argument == "--png" || argument == "--svg" || argument == "--csv") &&
+                   hasValue) {
+            std::string& path = argument == "--png"   ? options.pngPath
+                                : argument == "--svg" ? options.svgPath
+                                                      : options.csvPath;
+            path = arguments[++i];
+            if (path.empty()) {
+                return std::nullopt;
+            }
         } else if (argument.empty() || (argument[0] == '-' && argument != "-") ||
                    !options.designPath.empty()) {
             return std::nullopt;

@@ -17,12 +17,22 @@ struct ReportOptions {
     // --help: the usage is printed on standard output, and nothing else is done.
     bool help = false;
     std::string pdfPath; // empty: no PDF
+    // --write: the design is written to this file in the format it needs; empty: none.
+    std::string writePath;
+    // The chart as a PNG image of the area's size, as an SVG drawing, and the gear table as
+    // comma-separated values; empty: none.
+    std::string pngPath;
+    std::string svgPath;
+    std::string csvPath;
+    // A second design shown beside this one; empty: none.
+    std::string comparePath;
     std::string designPath;
 };
 
 inline constexpr const char* kReportUsage =
     "usage: dentelo-report [--mode gears|speeds] [--area WxH | --print] [--include LIST] "
-    "[--json] [--pdf OUT.pdf] FILE.dgn";
+    "[--json] [--pdf OUT.pdf] [--png OUT.png] [--svg OUT.svg] [--csv OUT.csv] "
+    "[--compare OTHER.dgn] [--write OUT.dgn] FILE.dgn";
 
 // Empty when the arguments are not a valid command line.
 std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& arguments);

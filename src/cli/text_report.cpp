@@ -28,17 +28,17 @@ std::string Padded(const std::string& utf8, std::size_t width) {
 std::string TextReport(const DesignReport& report) {
     const DesignRecord& r = report.record;
     std::uint16_t rings[3];
-    std::uint16_t cogs[9];
+    std::uint16_t cogs[layout::kCogs];
     for (int i = 0; i < 3; ++i) {
         rings[i] = r.Ring(i + 1);
     }
-    for (int j = 0; j < 9; ++j) {
+    for (int j = 0; j < layout::kCogs; ++j) {
         cogs[j] = r.Cog(j + 1);
     }
     std::string out;
     out += "Description:     " + Windows1252ToUtf8(r.Desc()) + "\n";
     out += "Chain rings:     " + Joined(rings, 3) + "\n";
-    out += "Free wheel:      " + Joined(cogs, 9) + "\n";
+    out += "Free wheel:      " + Joined(cogs, r.CogPositions()) + "\n";
     out += "Wheel diameter:  " + FormatFixed(r.WheelDia(), 1, 1, ".") + " in\n";
     out += "Cadences:        " + std::to_string(r.LoCade()) + " and " + std::to_string(r.HiCade()) +
            " rpm\n";

@@ -1,6 +1,10 @@
 #include "design_file.h"
 
+#include "design_text.h"
 #include "user_error.h"
+
+#include <algorithm>
+#include <string>
 
 namespace dentelo {
 
@@ -10,6 +14,31 @@ void ThrowIfFailed(int osError) {
     if (osError != 0) {
         throw UserError(FileErrorText(osError));
     }
+}
+
+// A file that starts with "{" is looked at as a whole (up to the size limit): when it claims
+// the text format it is read as that, and a damaged one is refused before the record changes.
+// Anything else falls through to the records.
+bool ReadAsDesignText(FileSystem& fs, int handle, std::uint64_t size, DesignRecord& record) {
+    char first = 0;
+    std::size_t got = 0;
+    ThrowIfFailed(fs.ReadAt(handle, 0, &first, 1, got));
+    if (got != 1 || first != '{') {
+        return false;
+    }
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(size, kDesignTextMaxBytes));
+    std::string text(wanted, '\0');
+    ThrowIfFailed(fs.ReadAt(handle, 0, text.data(), wanted, got));
+    text.resize(got);
+    if (!ClaimsDesignText(text)) {
+        return false;
+    }
+    if (size > kDesignTextMaxBytes) {
+        throw UserError("The design file is larger than 1 MiB");
+    }
+    ReadDesignText(text, record);
+    return true;
 }
 
 } // namespace
@@ -23,6 +52,9 @@ void ReadDesignFile(FileSystem& fs, int handle, DesignRecord& record) {
     std::uint64_t size = 0;
     ThrowIfFailed(fs.Size(handle, size));
     if (size == 0) {
+        return;
+    }
+    if (ReadAsDesignText(fs, handle, size, record)) {
         return;
     }
     // Reading record after record would keep only the last whole one, so only that one (or the
@@ -41,6 +73,11 @@ void ReadDesignFile(FileSystem& fs, int handle, DesignRecord& record) {
 }
 
 void WriteDesignFile(FileSystem& fs, const std::string& path, const DesignRecord& record) {
+    if (!record.FitsRecord()) {
+        const std::string text = DesignText(record);
+        ThrowIfFailed(ReplaceFileContents(fs, path, text.data(), text.size()));
+        return;
+    }
     ThrowIfFailed(ReplaceFileContents(fs, path, record.Bytes().data(), record.Bytes().size()));
 }
 

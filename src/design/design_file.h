@@ -11,12 +11,15 @@ namespace dentelo {
 // pipe is not waited for), which Open treats as a silent stop.
 bool OpenDesignFile(FileSystem& fs, const std::string& path, int& handle);
 
-// Reads the records of an opened design file into `record` and closes the file. The last whole
-// record wins and an empty file leaves the record as it is. A file that ends inside a record
-// leaves its zero-filled tail in the record and throws "Read beyond end of file".
+// Reads an opened design file into `record` and closes the file. A file in the text format
+// (see design_text.h) gives its design, or throws with what is damaged and leaves the record as
+// it is. Any other file is a run of records: the last whole record wins and an empty file leaves
+// the record as it is. A file that ends inside a record leaves its zero-filled tail in the record
+// and throws "Read beyond end of file".
 void ReadDesignFile(FileSystem& fs, int handle, DesignRecord& record);
 
-// Writes the record as the whole file, as ReplaceFileContents does: a failed save leaves any
+// Writes the design as the whole file, in the record when it fits and in the text format when
+// it has more than nine cogs, as ReplaceFileContents does: a failed save leaves any
 // earlier file as it was, and a file the user may not write is refused. Throws UserError with
 // the file error's text.
 void WriteDesignFile(FileSystem& fs, const std::string& path, const DesignRecord& record);

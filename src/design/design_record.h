@@ -20,11 +20,16 @@ constexpr std::size_t kHiCadeOffset = 57;
 constexpr std::size_t kDispModeOffset = 58;
 constexpr std::size_t kOnTopOffset = 60;
 constexpr int kRings = 3;
-constexpr int kCogs = 9;
+// The cogs a design can have, and the cogs the 61-byte record has room for.
+constexpr int kCogs = 13;
+constexpr int kRecordCogs = 9;
+constexpr int kMoreCogs = kCogs - kRecordCogs;
 } // namespace layout
 
 // The design values as bytes, read and written through little-endian accessors so the layout
 // never depends on the host. The transfer buffer is the first 58 bytes, the design record all 61.
+// Cogs 10 to 13 have no place in those bytes; they are kept beside them, so that the bytes stay
+// the file record of every design that does not use them.
 template <std::size_t N> class DesignBytes {
 public:
     static constexpr std::size_t kSize = N;
@@ -48,15 +53,31 @@ public:
         std::copy_n(windows1252.begin(), length, m_bytes.begin() + 1);
     }
 
-    // ring is 1..3 and cog 1..9, as the field names count them.
+    // ring is 1..3 and cog 1..13, as the field names count them.
     std::uint16_t Ring(int ring) const { return Word(layout::kRingOffset + 2 * (ring - 1)); }
     void SetRing(int ring, std::uint16_t teeth) {
         SetWord(layout::kRingOffset + 2 * (ring - 1), teeth);
     }
-    std::uint16_t Cog(int cog) const { return Word(layout::kCogOffset + 2 * (cog - 1)); }
+    std::uint16_t Cog(int cog) const {
+        if (cog > layout::kRecordCogs) {
+            return m_moreCogs[static_cast<std::size_t>(cog - layout::kRecordCogs - 1)];
+        }
+        return Word(layout::kCogOffset + 2 * (cog - 1));
+    }
     void SetCog(int cog, std::uint16_t teeth) {
+        if (cog > layout::kRecordCogs) {
+            m_moreCogs[static_cast<std::size_t>(cog - layout::kRecordCogs - 1)] = teeth;
+            return;
+        }
         SetWord(layout::kCogOffset + 2 * (cog - 1), teeth);
     }
+    // True when no cog beyond the ninth holds teeth, so the bytes alone hold the design.
+    bool FitsRecord() const {
+        return std::all_of(m_moreCogs.begin(), m_moreCogs.end(),
+                           [](std::uint16_t teeth) { return teeth == 0; });
+    }
+    // The cog positions a listing of the design shows: the record's nine, or all thirteen.
+    int CogPositions() const { return FitsRecord() ? layout::kRecordCogs : layout::kCogs; }
 
     Real48 WheelDia() const {
         std::array<std::uint8_t, 6> raw{};
@@ -72,7 +93,10 @@ public:
     std::uint8_t HiCade() const { return m_bytes[layout::kHiCadeOffset]; }
     void SetHiCade(std::uint8_t rpm) { m_bytes[layout::kHiCadeOffset] = rpm; }
 
-    void Clear() { m_bytes.fill(0); }
+    void Clear() {
+        m_bytes.fill(0);
+        m_moreCogs.fill(0);
+    }
 
 protected:
     std::uint16_t Word(std::size_t offset) const {
@@ -84,6 +108,7 @@ protected:
     }
 
     std::array<std::uint8_t, N> m_bytes{};
+    std::array<std::uint16_t, layout::kMoreCogs> m_moreCogs{};
 };
 
 // The image of the sixteen entry fields' values.

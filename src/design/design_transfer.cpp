@@ -15,13 +15,16 @@ void ResetDesignRecord(DesignRecord& record) {
 
 namespace {
 
-// Copies everything after the description unchanged, and of the description its length (cut
-// to 25) and that many characters.
+// Copies everything after the description unchanged, the cogs beyond the record's nine too, and of
+// the description its length (cut to 25) and that many characters.
 template <typename From, typename To> void CopyDesignValues(const From& from, To& to) {
     to.SetDesc(from.Desc());
     std::copy(from.Bytes().begin() + layout::kRingOffset,
               from.Bytes().begin() + TransferBuffer::kSize,
               to.Bytes().begin() + layout::kRingOffset);
+    for (int cog = layout::kRecordCogs + 1; cog <= layout::kCogs; ++cog) {
+        to.SetCog(cog, from.Cog(cog));
+    }
 }
 
 } // namespace

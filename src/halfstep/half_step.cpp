@@ -19,7 +19,10 @@ void AppendRingAndCog(std::string& line, const WorkEntry& entry) {
     line.append("CR");
     line.push_back(static_cast<char>('0' + entry.ring));
     line.append(", FW");
-    line.push_back(static_cast<char>('0' + entry.cog));
+    if (entry.cog >= 10) {
+        line.push_back('1');
+    }
+    line.push_back(static_cast<char>('0' + entry.cog % 10));
 }
 
 std::string LowLine(const WorkEntry& entry, const std::string& separator) {
@@ -49,26 +52,31 @@ std::string StepLine(const Real48& ratio, const WorkEntry& entry, bool last,
 std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
                                               const RingIncludes& includes,
                                               const std::string& decimalSeparator) {
-    std::array<WorkEntry, 27> work{};
+    // The work list has a place for every gear of the cog positions in use, ring after ring:
+    // 27 for a design the record holds, 39 beyond it. The positions of the empty places take
+    // part in the sort below, so the nine-cog list keeps its 27 places.
+    const int cogPositions = CogPositionsOf(gearSizes);
+    const int places = 3 * cogPositions;
+    std::array<WorkEntry, 3 * layout::kCogs> work{};
     const Real48 zero;
     for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 9; ++c) {
+        for (int c = 0; c < cogPositions; ++c) {
             const Real48& size = gearSizes[r][c];
             if (includes.ring[r] && size > zero) {
-                work[r * 9 + c] = WorkEntry{size, size.OrderKey(), c + 1, r + 1};
+                work[r * cogPositions + c] = WorkEntry{size, size.OrderKey(), c + 1, r + 1};
             }
         }
     }
     // This exact selection sort decides the order of equal gears, which a stable sort would
     // list the other way round. It runs on the keys alone and moves whole entries as it goes.
-    std::array<std::int64_t, 27> keys{};
-    for (int k = 0; k < 27; ++k) {
+    std::array<std::int64_t, 3 * layout::kCogs> keys{};
+    for (int k = 0; k < places; ++k) {
         keys[k] = work[k].order;
     }
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < places - 1; ++i) {
         int best = i;
         std::int64_t bestKey = keys[i];
-        for (int j = i + 1; j < 27; ++j) {
+        for (int j = i + 1; j < places; ++j) {
             if (keys[j] < bestKey) {
                 bestKey = keys[j];
                 best = j;
@@ -81,18 +89,18 @@ std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
     }
     std::vector<std::string> lines;
     int first = 0;
-    while (first < 27 && !(work[first].size > zero)) {
+    while (first < places && !(work[first].size > zero)) {
         ++first;
     }
-    if (first == 27) {
+    if (first == places) {
         return lines;
     }
-    lines.reserve(static_cast<std::size_t>(27 - first));
+    lines.reserve(static_cast<std::size_t>(places - first));
     lines.push_back(LowLine(work[first], decimalSeparator));
-    for (int i = first + 1; i < 27; ++i) {
+    for (int i = first + 1; i < places; ++i) {
         const Real48 ratio =
             Real48::FromExtended(work[i].size.ToExtended() / work[i - 1].size.ToExtended());
-        lines.push_back(StepLine(ratio, work[i], i == 26, decimalSeparator));
+        lines.push_back(StepLine(ratio, work[i], i == places - 1, decimalSeparator));
     }
     return lines;
 }

@@ -26,6 +26,7 @@ DesignSheet SheetOfBuffer(const TransferBuffer& buffer) {
     for (int j = 0; j < layout::kCogs; ++j) {
         sheet.cogs[j] = buffer.Cog(j + 1);
     }
+    sheet.cogPositions = buffer.CogPositions();
     sheet.wheelDia = buffer.WheelDia();
     sheet.loCade = buffer.LoCade();
     sheet.hiCade = buffer.HiCade();

@@ -19,6 +19,8 @@ struct DesignSheet {
     std::string description; // Windows-1252 bytes, at most 25
     std::array<std::uint16_t, layout::kRings> rings{};
     std::array<std::uint16_t, layout::kCogs> cogs{};
+    // The cog positions the "Free Wheel:" line lists: nine for a design the record holds.
+    int cogPositions = layout::kRecordCogs;
     Real48 wheelDia;
     std::uint8_t loCade = 0;
     std::uint8_t hiCade = 0;

@@ -57,9 +57,9 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-template <typename Values> std::string Joined(const Values& values) {
+template <typename Values> std::string Joined(const Values& values, std::size_t count) {
     std::string text;
-    for (std::size_t k = 0; k < values.size(); ++k) {
+    for (std::size_t k = 0; k < count; ++k) {
         if (k > 0) {
             text += ", ";
         }
@@ -82,9 +82,11 @@ void DrawHeadings(Canvas& canvas, const DesignSheet& sheet) {
 void DrawDesignValues(Canvas& canvas, const DesignSheet& sheet, int linePitch) {
     canvas.SetFont(SheetFont(10, Style::Regular));
     int y = kValuesTop;
-    canvas.DrawText(kValuesLeft, y, "Chain Rings: " + Joined(sheet.rings));
+    canvas.DrawText(kValuesLeft, y, "Chain Rings: " + Joined(sheet.rings, sheet.rings.size()));
     y += linePitch;
-    canvas.DrawText(kValuesLeft, y, "Free Wheel: " + Joined(sheet.cogs));
+    canvas.DrawText(kValuesLeft, y,
+                    "Free Wheel: " +
+                        Joined(sheet.cogs, static_cast<std::size_t>(sheet.cogPositions)));
     y += linePitch;
     canvas.DrawText(kValuesLeft, y, "Gear Difference: " + Trimmed(sheet.gearDiffText));
     y += linePitch;
@@ -101,8 +103,9 @@ void DrawDesignValues(Canvas& canvas, const DesignSheet& sheet, int linePitch) {
 void DrawChartCells(Canvas& canvas, const ChartTables& tables) {
     const Font labelFont = SheetFont(10, Style::Regular);
     const Font ratioFont = SheetFont(10, Style::Italic);
+    const int cogPositions = tables.CogPositions();
     for (int i = 0; i < layout::kRings; ++i) {
-        for (int j = 0; j < layout::kCogs; ++j) {
+        for (int j = 0; j < cogPositions; ++j) {
             const ChartCell& cell = tables.cells[i][j];
             canvas.SetFont(labelFont);
             canvas.DrawText(kCellScaleX * cell.x + kCellOffsetX,

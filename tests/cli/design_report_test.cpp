@@ -216,3 +216,101 @@ TEST_F(DesignReportTest, FileModeDecidesUnlessGiven) {
 
 } // namespace
 } // namespace dentelo
+
+namespace dentelo {
+namespace {
+
+class ReportWriteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("dentelo-write-test-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static int Run(const std::string& arguments, std::string& out) {
+        const std::string command = std::string(DENTELO_REPORT_TOOL) + " " + arguments;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        char buffer[4096];
+        std::size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+            out.append(buffer, got);
+        }
+        return WEXITSTATUS(::pclose(pipe));
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(ReportWriteTest, WritesTheFormatTheDesignNeeds) {
+    const std::string twelve = std::string(DENTELO_EXAMPLES_DIR) + "/twelve-speed.dgn";
+    const std::string worked = std::string(DENTELO_EXAMPLES_DIR) + "/worked-example.dgn";
+    std::string shrunk = Read(twelve);
+    shrunk.replace(shrunk.find("    24,\n    27,\n    30,\n"), 24, "    0,\n    0,\n    0,\n");
+    const std::string shrunkPath = (m_dir / "shrunk.dgn").string();
+    std::ofstream(shrunkPath, std::ios::binary) << shrunk;
+    const struct {
+        const char* name;
+        std::string from;
+        bool record;
+    } cases[] = {
+        {"a longer design stays text", twelve, false},
+        {"a record stays the same record", worked, true},
+        {"a text design of nine cogs becomes a record", shrunkPath, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string written = (m_dir / "out.dgn").string();
+        std::string out;
+        ASSERT_EQ(Run("--write '" + written + "' '" + c.from + "'", out), 0);
+        EXPECT_TRUE(out.empty());
+        const std::string bytes = Read(written);
+        if (c.record) {
+            EXPECT_EQ(bytes.size(), 61u);
+        } else {
+            EXPECT_EQ(bytes, Read(twelve));
+        }
+        // The written file reports as the one it came from.
+        std::string before;
+        std::string after;
+        ASSERT_EQ(Run("--json '" + c.from + "'", before), 0);
+        ASSERT_EQ(Run("--json '" + written + "'", after), 0);
+        if (c.from == worked) {
+            EXPECT_EQ(bytes, Read(worked));
+        }
+        if (c.from != shrunkPath) {
+            EXPECT_EQ(after, before);
+        } else {
+            EXPECT_NE(after.find("\"cogs\": [11, 12, 13, 14, 15, 16, 17, 19, 21],"),
+                      std::string::npos);
+        }
+    }
+}
+
+TEST_F(ReportWriteTest, ADamagedFileWritesNothing) {
+    const std::string written = (m_dir / "out.dgn").string();
+    const std::string damaged =
+        std::string(DENTELO_EXAMPLES_DIR) + "/../tests/data/text-no-cogs.dgn";
+    std::string out;
+    EXPECT_EQ(Run("--write '" + written + "' '" + damaged + "' 2>/dev/null", out), 1);
+    EXPECT_FALSE(fs::exists(written));
+}
+
+TEST_F(ReportWriteTest, ALongerDesignReportsThirteenCogPositions) {
+    std::string out;
+    ASSERT_EQ(Run("--json '" + std::string(DENTELO_EXAMPLES_DIR) + "/twelve-speed.dgn'", out), 0);
+    EXPECT_NE(out.find("\"cogs\": [11, 12, 13, 14, 15, 16, 17, 19, 21, 24, 27, 30, 0],"),
+              std::string::npos);
+    EXPECT_NE(out.find("{\"ring\": 3, \"cog\": 13,"), std::string::npos);
+    EXPECT_NE(out.find("\"cog_count\": 12,"), std::string::npos);
+}
+
+} // namespace
+} // namespace dentelo

@@ -43,6 +43,14 @@ TEST(ReportOptions, ValidCommandLines) {
         EXPECT_EQ(options->designPath, "a.dgn");
     }
     EXPECT_EQ(ParseReportOptions({"--mode", "speeds", "a.dgn"})->mode, DisplayOption::Speeds);
+    EXPECT_EQ(ParseReportOptions({"--write", "b.dgn", "a.dgn"})->writePath, "b.dgn");
+    EXPECT_EQ(ParseReportOptions({"a.dgn"})->writePath, "");
+    for (const std::vector<std::string>& wrong :
+         std::vector<std::vector<std::string>>{{"--write", "", "a.dgn"},
+                                               {"--write", "b.dgn", "--write", "c.dgn", "a.dgn"},
+                                               {"a.dgn", "--write"}}) {
+        EXPECT_FALSE(ParseReportOptions(wrong).has_value()) << wrong.size();
+    }
     EXPECT_FALSE(ParseReportOptions({"a.dgn"})->mode.has_value());
 }
 
@@ -67,6 +75,50 @@ TEST(ReportOptions, HelpStandsForTheWholeCommandLine) {
     EXPECT_EQ(named->pdfPath, "--help");
 }
 
+TEST(ReportOptions, ExportFilesAreNamedByTheirOptions) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* png;
+        const char* svg;
+        const char* csv;
+    };
+    const Case cases[] = {
+        {"none by default", {"a.dgn"}, "", "", ""},
+        {"png with its own area",
+         {"--png", "c.png", "--area", "800x600", "a.dgn"},
+         "c.png",
+         "",
+         ""},
+        {"svg", {"a.dgn", "--svg", "c.svg"}, "", "c.svg", ""},
+        {"csv", {"--csv", "t.csv", "a.dgn"}, "", "", "t.csv"},
+        {"all three with json",
+         {"--json", "--csv", "t.csv", "--svg", "c.svg", "--png", "c.png", "a.dgn"},
+         "c.png",
+         "c.svg",
+         "t.csv"},
+        {"an option's value is a name", {"--csv", "--json", "a.dgn"}, "", "", "--json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto options = ParseReportOptions(c.arguments);
+        ASSERT_TRUE(options.has_value());
+        EXPECT_EQ(options->pngPath, c.png);
+        EXPECT_EQ(options->svgPath, c.svg);
+        EXPECT_EQ(options->csvPath, c.csv);
+        EXPECT_EQ(options->designPath, "a.dgn");
+    }
+}
+
+TEST(ReportOptions, CompareNamesTheOtherDesign) {
+    EXPECT_EQ(ParseReportOptions({"a.dgn"})->comparePath, "");
+    const auto options = ParseReportOptions({"--compare", "b.dgn", "--json", "a.dgn"});
+    ASSERT_TRUE(options.has_value());
+    EXPECT_EQ(options->comparePath, "b.dgn");
+    EXPECT_EQ(options->designPath, "a.dgn");
+    EXPECT_TRUE(options->json);
+}
+
 TEST(ReportOptions, WrongCommandLines) {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -80,6 +132,12 @@ TEST(ReportOptions, WrongCommandLines) {
         {"--include", "1,", "a.dgn"},
         {"--verbose", "a.dgn"},
         {"a.dgn", "--mode"},
+        {"a.dgn", "--png"},
+        {"--svg", "", "a.dgn"},
+        {"--csv", "a.dgn"},
+        {"--compare", "a.dgn"},
+        {"--compare", "", "a.dgn"},
+        {"--compare", "b.dgn", "--compare", "c.dgn", "a.dgn"},
     };
     for (const auto& arguments : cases) {
         std::string line;

@@ -93,3 +93,37 @@ TEST(HalfStep, TwentySevenGears) {
 
 } // namespace
 } // namespace dentelo
+
+namespace dentelo {
+namespace {
+
+TEST(HalfStep, TwelveCogsOnTwoRingsListEveryGear) {
+    DesignRecord record = MakeDesign({50, 34}, {11, 12, 13, 14, 15, 16, 17, 19, 21, 24, 27, 30});
+    record.SetWheelDia(Real48::FromExtended(Extended(267) / Extended(10)));
+    const std::vector<std::string> lines = LinesOf(record);
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_EQ(lines.front(), "From 30.3\" (low) CR2, FW12");
+    EXPECT_EQ(lines[1], "it's  1.11  to CR2, FW11 then");
+    EXPECT_EQ(lines[2], "it's  1.13  to CR2, FW10 then");
+    EXPECT_EQ(lines.back(), "it's  1.09  to CR1, FW1.");
+}
+
+TEST(HalfStep, EqualGearsBeyondTheNinthCogFollowTheSameSort) {
+    // Rings 52 and 26 make two pairs of equal gears: 52/26 with 26/13 and 52/24 with 26/12.
+    // The selection sort over the 39 places lists the first pair with ring 2 first and the
+    // second with ring 1 first, which no stable sort would do.
+    const DesignRecord record =
+        MakeDesign({52, 26}, {12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 26});
+    const std::vector<std::string> lines = LinesOf(record);
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_EQ(lines.front(), "From 27.0\" (low) CR2, FW13");
+    const std::vector<std::string> ties(lines.begin() + 11, lines.begin() + 15);
+    const std::vector<std::string> expected = {
+        "it's  1.08  to CR2, FW2 then", "it's  1.00  to CR1, FW13 then",
+        "it's  1.08  to CR1, FW12 then", "it's  1.00  to CR2, FW1 then"};
+    EXPECT_EQ(ties, expected);
+    EXPECT_EQ(lines.back(), "it's  1.08  to CR1, FW1.");
+}
+
+} // namespace
+} // namespace dentelo

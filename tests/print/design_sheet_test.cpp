@@ -20,7 +20,9 @@ TEST(SheetOfBuffer, TakesTheTransferBuffersValues) {
     const DesignSheet sheet = SheetOfBuffer(state.buffer);
     EXPECT_EQ(sheet.description, "Randonneur");
     EXPECT_EQ(sheet.rings, (std::array<std::uint16_t, 3>{53, 39, 0}));
-    EXPECT_EQ(sheet.cogs, (std::array<std::uint16_t, 9>{12, 13, 14, 15, 17, 19, 21, 0, 0}));
+    EXPECT_EQ(sheet.cogs,
+              (std::array<std::uint16_t, 13>{12, 13, 14, 15, 17, 19, 21, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(sheet.cogPositions, 9);
     EXPECT_EQ(sheet.wheelDia, Real48::FromExtended(Extended(265) / Extended(10)));
     EXPECT_EQ(sheet.loCade, 60);
     EXPECT_EQ(sheet.hiCade, 100);

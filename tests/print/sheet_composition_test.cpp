@@ -360,3 +360,54 @@ TEST(DesignSheet, OverlongTextsAreNotCut) {
 
 } // namespace
 } // namespace dentelo
+
+namespace dentelo {
+namespace {
+
+TEST(SheetComposition, TheFreeWheelLineListsEveryCogPosition) {
+    const struct {
+        const char* name;
+        DesignRecord design;
+        const char* line;
+    } cases[] = {
+        {"nine positions for a design the record holds",
+         testing::MakeDesign({50, 34}, {11, 12, 13, 14, 15, 16, 17, 19, 21}),
+         "Free Wheel: 11, 12, 13, 14, 15, 16, 17, 19, 21"},
+        {"thirteen for a longer one",
+         testing::MakeDesign({50, 34}, {11, 12, 13, 14, 15, 16, 17, 19, 21, 24, 27, 30}),
+         "Free Wheel: 11, 12, 13, 14, 15, 16, 17, 19, 21, 24, 27, 30, 0"},
+    };
+    for (const auto& c : cases) {
+        RecordingCanvas canvas(300);
+        ComposeDesignSheet(canvas, testing::PrintSheetOf(c.design, 0));
+        EXPECT_NE(canvas.Find(c.line), nullptr) << c.name;
+    }
+}
+
+TEST(SheetComposition, TwelveCogsPrintTheirRatiosAndTheirWholeHalfStepTable) {
+    const DesignRecord design =
+        testing::MakeDesign({50, 34}, {11, 12, 13, 14, 15, 16, 17, 19, 21, 24, 27, 30});
+    const DesignSheet sheet = testing::PrintSheetOf(design, 0);
+    ASSERT_EQ(sheet.halfStepLines.size(), 24u);
+    RecordingCanvas canvas(300);
+    ComposeDesignSheet(canvas, sheet);
+    std::vector<int> ratioTops;
+    for (const auto& text : canvas.Texts()) {
+        if (text.font.italic) {
+            ratioTops.push_back(text.y);
+        }
+    }
+    // Ratios of cogs 2 to 12, 75 dots apart below the first.
+    ASSERT_EQ(ratioTops.size(), 11u);
+    EXPECT_EQ(ratioTops.front(), 75 * 2 + 225);
+    EXPECT_EQ(ratioTops.back(), 75 * 12 + 225);
+    const auto* last = canvas.Find(sheet.halfStepLines.back());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->y, 60 * 23 + 270);
+    const auto rectangles = canvas.Rectangles();
+    ASSERT_EQ(rectangles.size(), 2u);
+    EXPECT_EQ(rectangles.back().bottom, 60 * 23 + 270 + 70);
+}
+
+} // namespace
+} // namespace dentelo

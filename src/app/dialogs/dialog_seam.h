@@ -1,5 +1,8 @@
 #pragma once
 
+#include "list_choice_dialog.h"
+
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -23,6 +26,17 @@ struct FileDialogRequest {
 // The user's answer when a design with unsaved changes is about to go.
 enum class SaveChangesAnswer { kSave, kDiscard, kCancel };
 
+// How Export Chart writes the chart: a PNG image of the chart as shown, at one or two image
+// pixels to a screen pixel, or of a chosen size in pixels that the chart is laid out for; or
+// an SVG drawing of the chart as shown.
+struct ChartExportChoice {
+    enum class Kind { kPngAsShown, kPngDoubleSize, kPngChosenSize, kSvg };
+    Kind kind = Kind::kPngAsShown;
+    // The image's size for a chosen size; otherwise the chart's size as shown.
+    QSize size;
+    friend bool operator==(const ChartExportChoice&, const ChartExportChoice&) = default;
+};
+
 class DialogSeam {
 public:
     virtual ~DialogSeam() = default;
@@ -42,6 +56,14 @@ public:
     // A question box with Save, Discard and Cancel buttons; closing it is Cancel.
     virtual SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& caption,
                                              const QString& text) = 0;
+    // The index of the line chosen from a list; nothing when the user cancels. The desktop's
+    // answer is the list-choice dialog itself.
+    virtual std::optional<int> ChooseFromList(QWidget* parent, const ListChoiceRequest& request) {
+        return RunListChoice(parent, request);
+    }
+    // The Export Chart dialog, starting at `initial`; nothing when the user cancels.
+    virtual std::optional<ChartExportChoice> AskChartExport(QWidget* parent,
+                                                            const ChartExportChoice& initial) = 0;
 };
 
 inline constexpr const char* kApplicationTitle = "Dentelo";

@@ -1,5 +1,7 @@
 #include "qt_dialogs.h"
 
+#include "chart_export_dialog.h"
+
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -101,6 +103,15 @@ bool QtDialogs::RunPrintSetupDialog(QWidget* parent, QPrinter& printer) {
         }
     }
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<ChartExportChoice> QtDialogs::AskChartExport(QWidget* parent,
+                                                           const ChartExportChoice& initial) {
+    ChartExportDialog dialog(initial, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Choice();
 }
 
 } // namespace dentelo

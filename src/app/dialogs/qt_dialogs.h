@@ -17,6 +17,8 @@ public:
     bool RunPrintSetupDialog(QWidget* parent, QPrinter& printer) override;
     SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& caption,
                                      const QString& text) override;
+    std::optional<ChartExportChoice> AskChartExport(QWidget* parent,
+                                                    const ChartExportChoice& initial) override;
 };
 
 } // namespace dentelo

@@ -72,4 +72,27 @@ SaveChangesAnswer ScriptedDialogs::AskSaveChanges(QWidget*, const QString& capti
     return answer;
 }
 
+std::optional<int> ScriptedDialogs::ChooseFromList(QWidget*, const ListChoiceRequest& request) {
+    listRequests.push_back(request);
+    if (listAnswers.empty()) {
+        ++unexpected;
+        return std::nullopt;
+    }
+    const std::optional<int> answer = listAnswers.front();
+    listAnswers.pop_front();
+    return answer;
+}
+
+std::optional<ChartExportChoice> ScriptedDialogs::AskChartExport(QWidget*,
+                                                                 const ChartExportChoice& initial) {
+    chartExportRequests.push_back(initial);
+    if (chartExportAnswers.empty()) {
+        ++unexpected;
+        return std::nullopt;
+    }
+    const std::optional<ChartExportChoice> answer = chartExportAnswers.front();
+    chartExportAnswers.pop_front();
+    return answer;
+}
+
 } // namespace dentelo

@@ -30,6 +30,8 @@ public:
     std::deque<bool> printAnswers;
     std::deque<bool> printSetupAnswers;
     std::deque<SaveChangesAnswer> saveChangesAnswers;
+    std::deque<std::optional<int>> listAnswers;
+    std::deque<std::optional<ChartExportChoice>> chartExportAnswers;
 
     std::vector<ShownError> errors;
     std::vector<FileDialogRequest> openRequests;
@@ -38,6 +40,9 @@ public:
     int printSetupRequests = 0;
     // The save-changes questions, in the order asked.
     std::vector<AskedQuestion> saveChangesQuestions;
+    std::vector<ListChoiceRequest> listRequests;
+    // The choices each Export Chart dialog started at.
+    std::vector<ChartExportChoice> chartExportRequests;
     int unexpected = 0;
     // Runs while a print dialog is "open", before its answer is given.
     std::function<void(QPrinter&)> onPrintDialog;
@@ -51,6 +56,9 @@ public:
     bool RunPrintSetupDialog(QWidget* parent, QPrinter& printer) override;
     SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& caption,
                                      const QString& text) override;
+    std::optional<int> ChooseFromList(QWidget* parent, const ListChoiceRequest& request) override;
+    std::optional<ChartExportChoice> AskChartExport(QWidget* parent,
+                                                    const ChartExportChoice& initial) override;
 };
 
 } // namespace dentelo

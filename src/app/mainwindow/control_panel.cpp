@@ -58,7 +58,8 @@ QString CogHint(int cog) {
     if (cog == 1) {
         return QStringLiteral("| Enter number of teeth on the smallest (outer) free wheel cog.");
     }
-    static const char* const kOrdinals[] = {"2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th"};
+    static const char* const kOrdinals[] = {"2nd", "3rd", "4th",  "5th",  "6th",  "7th",
+                                            "8th", "9th", "10th", "11th", "12th", "13th"};
     return QStringLiteral("| Enter number of teeth on the %1 smallest free wheel cog or zero if "
                           "none.")
         .arg(QString::fromLatin1(kOrdinals[cog - 2]));
@@ -99,6 +100,19 @@ void BuildControlPanel(MainWindowWidgets& w) {
         Label(w.freeWheelGroup, caption, 8, 24 + 26 * j, 40);
         w.cogFields[j] = Field(w.freeWheelGroup, QStringLiteral("FW%1Field").arg(j + 1),
                                TeethFormat(), {52, cogTops[j], 25, 19}, CogHint(j + 1), 101);
+    }
+    // The second column starts hidden, so the panel of a design of up to nine cogs is the one
+    // it always was.
+    w.moreCogsColumn = new QWidget(w.freeWheelGroup);
+    w.moreCogsColumn->setObjectName(QStringLiteral("FWMoreCogsColumn"));
+    w.moreCogsColumn->setGeometry(89 - 8, 0, kMoreCogsWidth, 257);
+    w.moreCogsColumn->hide();
+    for (int j = 9; j < 13; ++j) {
+        const int row = j - 9;
+        const QString caption = j == 12 ? QStringLiteral("Large 13") : QString::number(j + 1);
+        Label(w.moreCogsColumn, caption, 0, 24 + 26 * row, 46);
+        w.cogFields[j] = Field(w.moreCogsColumn, QStringLiteral("FW%1Field").arg(j + 1),
+                               TeethFormat(), {50, cogTops[row], 25, 19}, CogHint(j + 1), 101);
     }
 
     Label(panel, QStringLiteral("Wheel Dia"), 8, 176, 62);

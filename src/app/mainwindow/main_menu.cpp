@@ -46,6 +46,23 @@ void BuildMainMenu(MainWindowWidgets& w) {
                             QStringLiteral("Save current design to a file."), 108);
     w.fileSaveAsAction = Item(w.fileMenu, "FileSaveAsItem", QStringLiteral("Save &As..."),
                               QStringLiteral("Save current design under a new name."), 108);
+    w.fileExportChartAction =
+        Item(w.fileMenu, "FileExportChartItem", QStringLiteral("Export &Chart..."),
+             QStringLiteral("Write the chart as shown to a PNG image or an SVG drawing."), 108);
+    w.fileExportTableAction =
+        Item(w.fileMenu, "FileExportTableItem", QStringLiteral("Export &Table..."),
+             QStringLiteral("Write the table of gears to a CSV file."), 108);
+    w.fileCompareAction =
+        Item(w.fileMenu, "FileCompareItem", QStringLiteral("Compare &With..."),
+             QStringLiteral("Show the gears of another design file beside this design's."), 108);
+    w.fileEndComparisonAction =
+        Item(w.fileMenu, "FileEndComparisonItem", QStringLiteral("&End Comparison"),
+             QStringLiteral("Show this design's gears alone again."), 108);
+    w.fileShowChangesAction =
+        Item(w.fileMenu, "FileShowChangesItem", QStringLiteral("Show Percent C&hanges"),
+             QStringLiteral("Show the change of each gear's size beside it in a comparison."), 108);
+    w.fileShowChangesAction->setCheckable(true);
+    w.fileShowChangesAction->setChecked(true);
     w.fileMenu->addSeparator();
     w.filePrintAction = Item(w.fileMenu, "FilePrintItem", QStringLiteral("&Print"),
                              QStringLiteral("Print current design."), 106);
@@ -87,6 +104,11 @@ void BuildMainMenu(MainWindowWidgets& w) {
     w.fileSaveAction->setEnabled(false);
     w.fileSaveAsAction->setEnabled(false);
     w.filePrintAction->setEnabled(false);
+    w.fileExportChartAction->setEnabled(false);
+    w.fileExportTableAction->setEnabled(false);
+    w.fileCompareAction->setEnabled(false);
+    w.fileEndComparisonAction->setEnabled(false);
+    w.fileShowChangesAction->setEnabled(false);
     w.halfStepShowAction->setEnabled(false);
 }
 

@@ -37,6 +37,7 @@ MainWindow::MainWindow(KeptSettings& kept, MainWindowServices services, QWidget*
 
     BuildRegions(*this, m_widgets);
     BuildMainMenu(m_widgets);
+    BuildPartsMenu(m_widgets);
     BuildSpeedBar(m_widgets);
     BuildControlPanel(m_widgets);
     m_widgets.chartSurface->SetPainting([this](Canvas& canvas) { PaintChartSurface(canvas); });
@@ -58,6 +59,8 @@ MainWindow::MainWindow(KeptSettings& kept, MainWindowServices services, QWidget*
 
     ConnectCommands();
     ConnectUpdateTriggers();
+    ConnectMoreCogsTriggers();
+    ConnectPartsCommands();
     setAcceptDrops(true);
     setMinimumSize(MinimumWindowSize(m_widgets));
     resize(DesignSize());
@@ -134,6 +137,15 @@ void MainWindow::ConnectCommands() {
     connect(w.fileSaveAsAction, &QAction::triggered, this, command(&MainWindow::FileSaveAs));
     connect(w.exitButton, &QToolButton::clicked, this, command(&MainWindow::FileExit));
     connect(w.fileExitAction, &QAction::triggered, this, command(&MainWindow::FileExit));
+    connect(w.fileExportChartAction, &QAction::triggered, this,
+            command(&MainWindow::FileExportChart));
+    connect(w.fileExportTableAction, &QAction::triggered, this,
+            command(&MainWindow::FileExportTable));
+    connect(w.fileCompareAction, &QAction::triggered, this, command(&MainWindow::FileCompareWith));
+    connect(w.fileEndComparisonAction, &QAction::triggered, this,
+            command(&MainWindow::FileEndComparison));
+    connect(w.fileShowChangesAction, &QAction::triggered, this,
+            command(&MainWindow::FileShowChanges));
     for (std::size_t i = 0; i < w.recentFileActions.size(); ++i) {
         connect(w.recentFileActions[i], &QAction::triggered, this,
                 [this, i] { RunMenuCommand([this, i] { FileOpenRecent(static_cast<int>(i)); }); });

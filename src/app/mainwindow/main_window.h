@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/dialogs/dialog_seam.h"
+#include "chart/chart_comparison.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_tables.h"
+#include "chart/comparison_painting.h"
 #include "design/design_transfer.h"
 #include "form_transfer.h"
 #include "main_window_widgets.h"
@@ -9,8 +12,11 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace dentelo {
 
@@ -99,6 +105,18 @@ public:
     // the list.
     void FileOpenRecent(int index);
     void DisplayItemClicked();
+    // The chart as shown, or laid out for a chosen size, to a PNG image or an SVG drawing; the
+    // gear table to a CSV file. A file that cannot be written is left as it was.
+    void FileExportChart();
+    void FileExportTable();
+    // Shows the gears of a second design file beside the open design's, read-only: the open
+    // design stays the one that is edited, saved and printed. New, Open and End Comparison
+    // drop it.
+    void FileCompareWith();
+    void FileEndComparison();
+    // Shows or hides the change of each gear beside it in a comparison.
+    void FileShowChanges();
+    bool Comparing() const { return m_compared.has_value(); }
 
     DesignState& Design() { return m_design; }
     ChartTables& Tables() { return m_tables; }
@@ -113,6 +131,9 @@ public:
     // window without its frame and may draw the frame only once the window is shown, so the
     // outer size is kept and the window sized to it again as soon as the frame is known.
     void SetOuterBounds(const QRect& outer);
+    // The outer rectangle the settings keep: the window's own, less the second cog column while
+    // that shows, so that the next start is sized for the panel that every design begins with.
+    QRect KeptFrameGeometry() const;
 
 signals:
     // The window has closed; the program ends.
@@ -141,6 +162,20 @@ private:
     void ConnectUpdateTriggers();
     void RunHook(const std::function<void()>& hook);
     void ShowControlPanel();
+    // Shows the second cog column while a cog beyond the ninth holds teeth, or while the
+    // ninth holds a cog and the focus is in it or in the column, so that Tab leads on to cog
+    // 10; hides it otherwise. The window grows or shrinks by the column, so the chart keeps its
+    // size.
+    void ArrangeMoreCogs();
+    bool MoreCogsWanted() const;
+    void ConnectMoreCogsTriggers();
+    void ConnectPartsCommands();
+    void EnablePartsCommands();
+    // Parts > Cassette and Parts > Chainset: the fields filled from the part the user picks,
+    // then the update cycle, as if the teeth had been typed.
+    void PartsCassette();
+    void PartsChainset();
+    void FillTeeth(const std::vector<EntryField*>& fields, const std::vector<std::uint16_t>& teeth);
     void WriteDesignFile(const QString& path);
     // Save, and Save As for a design without a file; false when the name is not given.
     bool SaveDesign();
@@ -164,6 +199,14 @@ private:
     // The record that the last Open, Save or New left, to tell an edit by.
     void KeepUnchangedRecord();
     void LayOut(ChartArea area);
+    // The comparison laid out for the screen with the open design; nothing without one.
+    void LayOutComparison();
+    // Paints the comparison when there is one; false otherwise.
+    bool PaintComparison(Canvas& canvas);
+    void DropComparison();
+    ComparisonLegend Legend() const;
+    // The chart, or the comparison, laid out for `area` apart from the screen's and painted.
+    void PaintChartForArea(Canvas& canvas, ChartArea area);
     ChartArea PlotArea() const;
     void CentreOnScreen();
     void ShowHint(const QString& hint);
@@ -179,6 +222,13 @@ private:
     DesignRecord m_unchangedRecord;
     QString m_openDialogName;
     QString m_saveDialogName;
+    ChartExportChoice m_chartExportChoice;
+    QString m_exportChartName;
+    QString m_exportTableName;
+    std::optional<DesignRecord> m_compared;
+    QString m_comparedFileName;
+    QString m_compareDialogName;
+    ChartComparison m_comparison;
     QStringList m_recentFiles;
     bool m_shown = false;
     QSize m_outerSize;

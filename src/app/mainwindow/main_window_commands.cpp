@@ -56,6 +56,11 @@ private:
 // the design, and the half-step window's Stay On Top is a window setting that DENTELO.INI keeps
 // as well, so neither makes a design changed.
 bool SameDesignValues(const DesignRecord& a, const DesignRecord& b) {
+    for (int cog = layout::kRecordCogs + 1; cog <= layout::kCogs; ++cog) {
+        if (a.Cog(cog) != b.Cog(cog)) {
+            return false;
+        }
+    }
     return a.Desc() == b.Desc() && std::equal(a.Bytes().begin() + layout::kRingOffset,
                                               a.Bytes().begin() + layout::kOnTopOffset,
                                               b.Bytes().begin() + layout::kRingOffset);
@@ -73,6 +78,7 @@ void MainWindow::FileNew() {
         return;
     }
     SetDesignFileName(QString::fromLatin1(kNoName));
+    DropComparison();
     InitFileTransfer(m_design.record, m_tables);
     RecordToBuffer(m_design, m_kept.halfStepOnTop);
     m_transfer.BufferToForm(m_design);
@@ -148,6 +154,7 @@ int MainWindow::ReadDesign(const QString& path) {
         DrawingSuspended suspended(*this);
         ReadDesignFile(m_services.fileSystem, handle, read);
     }
+    DropComparison();
     InitFileTransfer(m_design.record, m_tables);
     m_design.record = read;
     RecordToBuffer(m_design, m_kept.halfStepOnTop);

@@ -84,6 +84,11 @@ int ChartMinimumWidth(const QWidget& surface) {
 
 } // namespace
 
+int ControlPanelWidth(const MainWindowWidgets& w) {
+    const bool moreCogs = w.moreCogsColumn != nullptr && !w.moreCogsColumn->isHidden();
+    return kControlPanelWidth + (moreCogs ? kMoreCogsWidth : 0);
+}
+
 QSize MinimumWindowSize(const MainWindowWidgets& w) {
     // The control panel is whole down to its lowest control, the display group (280 + 38),
     // with the margin of 8 that its labels keep from the panel's left edge below it.
@@ -93,7 +98,7 @@ QSize MinimumWindowSize(const MainWindowWidgets& w) {
     // The speed bar keeps all its buttons, with the margin of its first one after the last.
     const int speedBarWidth = w.exitButton->geometry().right() + 1 + w.newFileButton->x();
     const int leftWidth = std::max(ChartMinimumWidth(*w.chartSurface), speedBarWidth);
-    const int width = leftWidth + kControlPanelWidth;
+    const int width = leftWidth + ControlPanelWidth(w);
     return {width, MenuBarHeight(w, width) + panelHeight + kStatusBarHeight};
 }
 
@@ -148,7 +153,7 @@ void ArrangeRegions(MainWindowWidgets& w, QSize windowSize) {
     // A lowered bevel of 1 and a border of 4 around the status line.
     w.statusLine->setGeometry(5, 5, std::max(0, width - 10), kStatusBarHeight - 10);
 
-    const int panelWidth = w.controlPanel->isHidden() ? 0 : std::min(kControlPanelWidth, width);
+    const int panelWidth = w.controlPanel->isHidden() ? 0 : std::min(ControlPanelWidth(w), width);
     w.controlPanel->setGeometry(width - panelWidth, 0, panelWidth, aboveStatus);
     const int leftWidth = width - panelWidth;
     w.leftPanel->setGeometry(0, 0, leftWidth, aboveStatus);

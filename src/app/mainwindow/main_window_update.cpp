@@ -32,6 +32,7 @@ ChartArea MainWindow::PlotArea() const {
 
 void MainWindow::LayOutForScreen() {
     LayOut(PlotArea());
+    LayOutComparison();
 }
 
 void MainWindow::LayOutForPrint() {
@@ -54,6 +55,9 @@ void MainWindow::UpdateHalfStepList() {
 }
 
 void MainWindow::PaintChartSurface(Canvas& canvas) {
+    if (PaintComparison(canvas)) {
+        return;
+    }
     PaintChart(canvas, m_tables, m_widgets.plotPanel->width());
 }
 
@@ -65,6 +69,9 @@ void MainWindow::EnableSaveCommands() {
 
 void MainWindow::EnablePrintCommands() {
     m_widgets.filePrintAction->setEnabled(true);
+    m_widgets.fileExportChartAction->setEnabled(true);
+    m_widgets.fileExportTableAction->setEnabled(true);
+    m_widgets.fileCompareAction->setEnabled(true);
     m_widgets.printButton->setEnabled(true);
 }
 
@@ -76,6 +83,8 @@ void MainWindow::EnableHalfStepCommands(bool enabled) {
 void MainWindow::ShowControlPanel() {
     m_widgets.controlPanel->show();
     ArrangeRegions(m_widgets, size());
+    ArrangeMoreCogs();
+    EnablePartsCommands();
 }
 
 } // namespace dentelo

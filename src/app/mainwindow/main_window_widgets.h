@@ -44,7 +44,10 @@ struct MainWindowWidgets {
     QGroupBox* chainRingGroup = nullptr;
     std::array<EntryField*, 3> chainRingFields{};
     QGroupBox* freeWheelGroup = nullptr;
-    std::array<EntryField*, 9> cogFields{};
+    std::array<EntryField*, 13> cogFields{};
+    // Cogs 10 to 13 with their labels: a second column of the Free Wheel group, shown while the
+    // design needs it (see MainWindow::ArrangeMoreCogs).
+    QWidget* moreCogsColumn = nullptr;
     EntryField* wheelDiameterField = nullptr;
     EntryField* lowCadenceField = nullptr;
     EntryField* highCadenceField = nullptr;
@@ -60,6 +63,11 @@ struct MainWindowWidgets {
     QAction* fileSaveAsAction = nullptr;
     QAction* filePrintAction = nullptr;
     QAction* filePrintSetupAction = nullptr;
+    QAction* fileExportChartAction = nullptr;
+    QAction* fileExportTableAction = nullptr;
+    QAction* fileCompareAction = nullptr;
+    QAction* fileEndComparisonAction = nullptr;
+    QAction* fileShowChangesAction = nullptr;
     // The designs last opened or saved, between Print Setup and Exit; hidden while unused.
     std::array<QAction*, 4> recentFileActions{};
     QAction* recentFilesSeparator = nullptr;
@@ -69,11 +77,17 @@ struct MainWindowWidgets {
     QAction* helpSearchAction = nullptr;
     QAction* helpHowToUseAction = nullptr;
     QAction* helpAboutAction = nullptr;
+    // The cassettes and chainsets that fill the cog and ring fields.
+    QMenu* partsMenu = nullptr;
+    QAction* partsCassetteAction = nullptr;
+    QAction* partsChainsetAction = nullptr;
 };
 
 // The window's area below the menu bar at its design size.
 inline constexpr QSize kDesignClientSize{592, 393};
 inline constexpr int kControlPanelWidth = 253;
+// What the control panel, and with it the window, gains while the second cog column shows.
+inline constexpr int kMoreCogsWidth = 80;
 inline constexpr int kStatusBarHeight = 32;
 inline constexpr int kSpeedBarHeight = 33;
 
@@ -83,12 +97,16 @@ void BuildRegions(QWidget& window, MainWindowWidgets& widgets);
 void BuildMainMenu(MainWindowWidgets& widgets);
 void BuildSpeedBar(MainWindowWidgets& widgets);
 void BuildControlPanel(MainWindowWidgets& widgets);
+// The Parts menu, before the Help menu; its items are enabled with the control panel.
+void BuildPartsMenu(MainWindowWidgets& widgets);
 
 // Places the regions for the window's size as the platform aligns panels: the menu bar on
 // top, the status bar along the bottom, the control panel (when shown) on the right, the speed
 // bar at the top of what is left and the plot area below it.
 void ArrangeRegions(MainWindowWidgets& widgets, QSize windowSize);
 int MenuBarHeight(const MainWindowWidgets& widgets, int windowWidth);
+// The control panel's width: wider by the second cog column while that shows.
+int ControlPanelWidth(const MainWindowWidgets& widgets);
 // The smallest window at which the control panel is whole and the chart has room for its
 // three columns; below it the cog fields could not be reached.
 QSize MinimumWindowSize(const MainWindowWidgets& widgets);

@@ -152,7 +152,7 @@ void DenteloProgram::SaveSettings() {
 }
 
 void DenteloProgram::MainWindowClosing() {
-    m_kept.mainBounds = KeptBounds(BoundsOfOuterRect(m_mainWindow->frameGeometry()));
+    m_kept.mainBounds = KeptBounds(BoundsOfOuterRect(m_mainWindow->KeptFrameGeometry()));
     // The window closes even when the settings cannot be written, and the half-step window
     // goes with it.
     try {

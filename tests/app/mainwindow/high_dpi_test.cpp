@@ -83,12 +83,12 @@ std::optional<QPoint> PlaceOfPicture(const QImage& shown, const QImage& picture)
     return std::nullopt;
 }
 
-QStringList ControlsOfThePanel() {
+QStringList ControlsOfThePanel(int cogFields = 9) {
     QStringList names{QStringLiteral("DescField")};
     for (int i = 1; i <= 3; ++i) {
         names << QStringLiteral("CR%1Field").arg(i);
     }
-    for (int j = 1; j <= 9; ++j) {
+    for (int j = 1; j <= cogFields; ++j) {
         names << QStringLiteral("FW%1Field").arg(j);
     }
     names << QStringLiteral("WheelDiaField") << QStringLiteral("LoCadeField")
@@ -222,19 +222,28 @@ private slots:
 
     void theControlPanelIsWhole_data() {
         QTest::addColumn<bool>("smallest");
-        QTest::newRow("designed size") << false;
-        QTest::newRow("smallest window") << true;
+        QTest::addColumn<bool>("moreCogs");
+        QTest::newRow("designed size") << false << false;
+        QTest::newRow("smallest window") << true << false;
+        QTest::newRow("second cog column, designed size") << false << true;
+        QTest::newRow("second cog column, smallest window") << true << true;
     }
     void theControlPanelIsWhole() {
         QFETCH(bool, smallest);
+        QFETCH(bool, moreCogs);
         MainWindowFixture f;
         QVERIFY(f.Show());
         f.NewWorkedExample();
+        if (moreCogs) {
+            f.Enter("FW8Field", QStringLiteral("28"));
+            f.Enter("FW9Field", QStringLiteral("30"));
+            f.Enter("FW10Field", QStringLiteral("32"));
+        }
         if (smallest) {
             f.window->resize(f.window->minimumSize());
         }
         QCoreApplication::processEvents();
-        for (const QString& name : ControlsOfThePanel()) {
+        for (const QString& name : ControlsOfThePanel(moreCogs ? 13 : 9)) {
             const QWidget* control = f.window->findChild<QWidget*>(name);
             QVERIFY2(control != nullptr && control->isVisible(), qPrintable(name));
             QVERIFY2(control->visibleRegion().boundingRect() == control->rect(), qPrintable(name));
@@ -246,7 +255,14 @@ private slots:
                      qPrintable(name));
         }
         // Every caption of the panel has room for its text.
+        const QWidget* column = f.Find("FWMoreCogsColumn");
+        QCOMPARE(column->isVisible(), moreCogs);
         for (const QLabel* label : f.Find("ControlPanel")->findChildren<QLabel*>()) {
+            // The second cog column is hidden for this design; its captions are looked at
+            // where a design shows it.
+            if (column->isHidden() && column->isAncestorOf(label)) {
+                continue;
+            }
             QVERIFY2(label->sizeHint().width() <= label->width() &&
                          label->sizeHint().height() <= label->height(),
                      qPrintable(label->text()));

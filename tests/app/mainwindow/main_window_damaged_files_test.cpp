@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTest>
 
 using namespace dentelo;
@@ -17,10 +18,23 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("error");
         const QDir data(QStringLiteral(DENTELO_TEST_DATA_DIR));
+        // The damaged text design files, each with what is wrong with it.
+        const QString damaged = QStringLiteral("The design file is damaged: ");
+        const QMap<QString, QString> textErrors = {
+            {"text-cut-short.dgn", damaged + "it is not valid JSON at byte 201."},
+            {"text-fourteen-cogs.dgn", damaged + "\"cogs\" has more than 13 entries."},
+            {"text-no-cogs.dgn", damaged + "it has no \"cogs\"."},
+            {"text-tooth-100.dgn",
+             damaged + "\"cogs\" has an entry that is not a tooth count from 0 to 99."},
+            {"text-wheel-11-digits.dgn", damaged + "\"wheel_bytes\" is not 12 hex digits."},
+        };
         for (const QString& name : data.entryList({QStringLiteral("*.dgn")}, QDir::Files)) {
             const bool torn = name.startsWith(QStringLiteral("size-")) && name != "size-0.dgn";
-            QTest::newRow(name.toLatin1().constData())
-                << data.filePath(name) << (torn ? QStringLiteral("Read beyond end of file.") : "");
+            const QString error = name.startsWith(QStringLiteral("text-"))
+                                      ? textErrors.value(name, QStringLiteral("(not listed)"))
+                                  : torn ? QStringLiteral("Read beyond end of file.")
+                                         : QString();
+            QTest::newRow(name.toLatin1().constData()) << data.filePath(name) << error;
         }
     }
 

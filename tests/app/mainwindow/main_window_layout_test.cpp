@@ -344,7 +344,7 @@ private slots:
         for (const QAction* menu : f.Find<QMenuBar>("MainMenu")->actions()) {
             titles << menu->text();
         }
-        QCOMPARE(titles, (QStringList{"&File", "Half-step", "&Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "Half-step", "&Parts", "&Help"}));
         QCOMPARE(f.window->findChild<QAction*>("FileExitItem")->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_X));
     }

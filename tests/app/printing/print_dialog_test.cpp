@@ -67,6 +67,10 @@ public:
                                      const QString& text) override {
         return script.AskSaveChanges(parent, caption, text);
     }
+    std::optional<ChartExportChoice> AskChartExport(QWidget* parent,
+                                                    const ChartExportChoice& initial) override {
+        return script.AskChartExport(parent, initial);
+    }
 
     ScriptedDialogs script;
 

@@ -216,6 +216,24 @@ private slots:
         QVERIFY(f.ReadSettings().startsWith("; kept\n[Other]\nKey=1\n"));
     }
 
+    void theSettingsKeepTheWindowWithoutTheSecondCogColumn() {
+        ProgramFixture f;
+        f.Start();
+        const QRect before = f.Window().frameGeometry();
+        f.NewDesign({"50", "34"}, {"11", "12", "13", "14", "15", "16", "17", "19", "21", "24"});
+        QVERIFY(f.Find("FW10Field")->isVisible());
+        QCOMPARE(f.Window().frameGeometry().width(), before.width() + kMoreCogsWidth);
+        f.dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::kDiscard);
+        QTest::keyClick(&f.Window(), Qt::Key_X, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QVERIFY(!f.Window().isVisible());
+        const KeptSettings saved =
+            SettingsFromText(f.ReadSettings().toStdString(), WindowBounds{1, 2, 3, 4});
+        QCOMPARE(QRect(saved.mainBounds.left, saved.mainBounds.top, saved.mainBounds.width,
+                       saved.mainBounds.height),
+                 before);
+    }
+
     void theWindowKeepsOneOuterRectangle_data() {
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QRect>("outer");
@@ -444,6 +462,25 @@ private slots:
         QCOMPARE(f.help.requests.size(), std::size_t{1});
         QCOMPARE(f.help.requests[0].command, HelpCommand::kContext);
         QCOMPARE(f.help.requests[0].data.toInt(), topic);
+    }
+
+    void f1OnACogBeyondTheNinthAsksForTheCogsTopic_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("tenth cog") << "FW10Field";
+        QTest::newRow("thirteenth cog") << "FW13Field";
+    }
+    void f1OnACogBeyondTheNinthAsksForTheCogsTopic() {
+        QFETCH(QString, control);
+        ProgramFixture f;
+        f.Start();
+        f.NewDesign({"50", "34"}, {"11", "12", "13", "14", "15", "16", "17", "19", "21", "24"});
+        QWidget* widget = f.Window().findChild<QWidget*>(control);
+        QVERIFY(widget->isVisible());
+        widget->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(widget, Qt::Key_F1);
+        QCOMPARE(f.help.requests.size(), std::size_t{1});
+        QCOMPARE(f.help.requests[0].command, HelpCommand::kContext);
+        QCOMPARE(f.help.requests[0].data.toInt(), 101);
     }
 
     void f1OnADisplayButtonTakesTheGroupsTopic() {

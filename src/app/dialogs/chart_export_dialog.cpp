@@ -1,0 +1,119 @@
+#include "chart_export_dialog.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace dentelo {
+
+namespace {
+
+// The largest side an exported image may have, the largest position the chart's tables hold.
+constexpr int kLargestSide = 32767;
+constexpr int kSmallestSide = 16;
+
+QSpinBox* SideBox(QWidget* parent, const char* name, int value) {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(kSmallestSide, kLargestSide);
+    box->setValue(std::clamp(value, kSmallestSide, kLargestSide));
+    box->setSuffix(QStringLiteral(" px"));
+    return box;
+}
+
+} // namespace
+
+ChartExportDialog::ChartExportDialog(const ChartExportChoice& initial, QWidget* parent)
+    : QDialog(parent), m_shownSize(initial.size) {
+    setObjectName(QStringLiteral("ExportChartDialog"));
+    setWindowTitle(QStringLiteral("Export Chart"));
+    const QString shown =
+        QStringLiteral("%1 \u00D7 %2").arg(m_shownSize.width()).arg(m_shownSize.height());
+    m_asShown = new QRadioButton(QStringLiteral("PNG image as shown (1\u00D7, %1)").arg(shown));
+    m_asShown->setObjectName(QStringLiteral("PngAsShownButton"));
+    m_doubleSize = new QRadioButton(QStringLiteral("PNG image at twice the size (2\u00D7)"));
+    m_doubleSize->setObjectName(QStringLiteral("PngDoubleSizeButton"));
+    m_chosenSize = new QRadioButton(QStringLiteral("PNG image of a chosen size:"));
+    m_chosenSize->setObjectName(QStringLiteral("PngChosenSizeButton"));
+    m_svg = new QRadioButton(QStringLiteral("SVG drawing"));
+    m_svg->setObjectName(QStringLiteral("SvgButton"));
+    auto* group = new QButtonGroup(this);
+    for (QRadioButton* button : {m_asShown, m_doubleSize, m_chosenSize, m_svg}) {
+        group->addButton(button);
+    }
+
+    const QSize startSize =
+        initial.kind == ChartExportChoice::Kind::kPngChosenSize ? initial.size : m_shownSize;
+    m_width = SideBox(this, "ImageWidthBox", startSize.width());
+    m_height = SideBox(this, "ImageHeightBox", startSize.height());
+    auto* widthLabel = new QLabel(QStringLiteral("&Width:"), this);
+    widthLabel->setBuddy(m_width);
+    auto* heightLabel = new QLabel(QStringLiteral("&Height:"), this);
+    heightLabel->setBuddy(m_height);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(m_asShown, 0, 0, 1, 4);
+    grid->addWidget(m_doubleSize, 1, 0, 1, 4);
+    grid->addWidget(m_chosenSize, 2, 0, 1, 4);
+    grid->addWidget(widthLabel, 3, 1);
+    grid->addWidget(m_width, 3, 2);
+    grid->addWidget(heightLabel, 4, 1);
+    grid->addWidget(m_height, 4, 2);
+    grid->addWidget(m_svg, 5, 0, 1, 4);
+    grid->setColumnMinimumWidth(0, 16);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+
+    switch (initial.kind) {
+    case ChartExportChoice::Kind::kPngAsShown:
+        m_asShown->setChecked(true);
+        break;
+    case ChartExportChoice::Kind::kPngDoubleSize:
+        m_doubleSize->setChecked(true);
+        break;
+    case ChartExportChoice::Kind::kPngChosenSize:
+        m_chosenSize->setChecked(true);
+        break;
+    case ChartExportChoice::Kind::kSvg:
+        m_svg->setChecked(true);
+        break;
+    }
+    connect(m_chosenSize, &QRadioButton::toggled, this, &ChartExportDialog::EnableSizeBoxes);
+    EnableSizeBoxes();
+    group->checkedButton()->setFocus();
+}
+
+void ChartExportDialog::EnableSizeBoxes() {
+    m_width->setEnabled(m_chosenSize->isChecked());
+    m_height->setEnabled(m_chosenSize->isChecked());
+}
+
+ChartExportChoice ChartExportDialog::Choice() const {
+    ChartExportChoice choice;
+    choice.size = m_shownSize;
+    if (m_doubleSize->isChecked()) {
+        choice.kind = ChartExportChoice::Kind::kPngDoubleSize;
+    } else if (m_chosenSize->isChecked()) {
+        choice.kind = ChartExportChoice::Kind::kPngChosenSize;
+        choice.size = QSize(m_width->value(), m_height->value());
+    } else if (m_svg->isChecked()) {
+        choice.kind = ChartExportChoice::Kind::kSvg;
+    }
+    return choice;
+}
+
+} // namespace dentelo

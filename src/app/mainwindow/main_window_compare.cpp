@@ -1,0 +1,119 @@
+#include "app/dialogs/dialog_seam.h"
+#include "chart/chart_painting.h"
+#include "chart/comparison_painting.h"
+#include "chart_surface.h"
+#include "design/design_file.h"
+#include "design/user_error.h"
+#include "design/windows1252.h"
+#include "main_window.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+
+namespace dentelo {
+
+namespace {
+
+const QString kDesignFilter = QStringLiteral("Gear Design Files (*.dgn)");
+
+// What the legend calls a design: its description, or its file's name when it has none.
+std::string LegendName(const DesignRecord& record, const QString& fileName) {
+    const std::string description = Windows1252ToUtf8(record.Desc());
+    if (description.find_first_not_of(' ') != std::string::npos) {
+        return description;
+    }
+    return QFileInfo(fileName).fileName().toStdString();
+}
+
+} // namespace
+
+void MainWindow::FileCompareWith() {
+    const std::optional<QString> chosen = Dialogs().GetOpenFileName(
+        this, {kDesignFilter, m_compareDialogName,
+               m_compareDialogName.isEmpty() ? m_services.dialogDirectory : QString()});
+    if (!chosen) {
+        return;
+    }
+    m_compareDialogName = *chosen;
+    int handle = -1;
+    if (const int error =
+            m_services.fileSystem.OpenRead(QFile::encodeName(*chosen).toStdString(), handle);
+        error != 0) {
+        throw UserError(FileErrorText(error));
+    }
+    // Read beside the comparison in force, which a failed read leaves as it was.
+    DesignState state;
+    ResetDesignRecord(state.record);
+    ReadDesignFile(m_services.fileSystem, handle, state.record);
+    // Shown as Open would show it: through the fields' values, so its description is cut as
+    // the field cuts it.
+    bool keptStayOnTop = false;
+    RecordToBuffer(state, keptStayOnTop);
+    BufferToRecord(state, keptStayOnTop);
+    m_compared = state.record;
+    m_comparedFileName = *chosen;
+    m_widgets.fileEndComparisonAction->setEnabled(true);
+    m_widgets.fileShowChangesAction->setEnabled(true);
+    LayOutForScreen();
+    m_widgets.chartSurface->repaint();
+}
+
+void MainWindow::FileEndComparison() {
+    DropComparison();
+    LayOutForScreen();
+    m_widgets.chartSurface->repaint();
+}
+
+void MainWindow::FileShowChanges() {
+    m_widgets.chartSurface->repaint();
+}
+
+void MainWindow::DropComparison() {
+    m_compared.reset();
+    m_comparedFileName.clear();
+    m_comparison = ChartComparison{};
+    m_widgets.fileEndComparisonAction->setEnabled(false);
+    m_widgets.fileShowChangesAction->setEnabled(false);
+}
+
+void MainWindow::LayOutComparison() {
+    if (!m_compared) {
+        return;
+    }
+    dentelo::LayOutComparison(m_design.record, *m_compared, DisplayOptionOfIndex(DisplayItem()),
+                              PlotArea(), DecimalSeparator(), m_comparison);
+}
+
+bool MainWindow::PaintComparison(Canvas& canvas) {
+    if (!m_compared || !m_comparison.complete) {
+        return false;
+    }
+    const ChartArea area = PlotArea();
+    dentelo::PaintComparison(canvas, m_comparison, area.width, area.height, Legend(),
+                             m_widgets.fileShowChangesAction->isChecked());
+    return true;
+}
+
+ComparisonLegend MainWindow::Legend() const {
+    return {LegendName(m_design.record, m_fileName), LegendName(*m_compared, m_comparedFileName)};
+}
+
+void MainWindow::PaintChartForArea(Canvas& canvas, ChartArea area) {
+    const DisplayOption option = DisplayOptionOfIndex(DisplayItem());
+    if (m_compared) {
+        ChartComparison comparison;
+        dentelo::LayOutComparison(m_design.record, *m_compared, option, area, DecimalSeparator(),
+                                  comparison);
+        if (comparison.complete) {
+            dentelo::PaintComparison(canvas, comparison, area.width, area.height, Legend(),
+                                     m_widgets.fileShowChangesAction->isChecked());
+            return;
+        }
+    }
+    ChartTables tables;
+    LayOutChart(m_design.record, option, area, DecimalSeparator(), tables);
+    PaintChart(canvas, tables, area.width);
+}
+
+} // namespace dentelo

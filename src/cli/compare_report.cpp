@@ -1,0 +1,163 @@
+#include "compare_report.h"
+
+#include "design/design_file.h"
+#include "design/gear_math.h"
+#include "design/user_error.h"
+#include "design/windows1252.h"
+
+namespace dentelo {
+
+namespace {
+
+// The same escapes as the rest of the JSON report: quotes, backslashes and control bytes.
+std::string Quoted(const std::string& utf8) {
+    std::string out = "\"";
+    for (unsigned char c : utf8) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string Padded(const std::string& utf8, std::size_t width) {
+    std::size_t length = 0;
+    for (unsigned char c : utf8) {
+        length += (c & 0xC0) != 0x80;
+    }
+    return length >= width ? utf8 + " " : utf8 + std::string(width - length, ' ');
+}
+
+std::string Cells(const ChartTables& tables, int ringCount, int cogCount,
+                  const ChartComparison* changes) {
+    std::string out = "[";
+    bool first = true;
+    for (int i = 0; i < ringCount; ++i) {
+        for (int j = 0; j < cogCount; ++j) {
+            const ChartCell& cell = tables.cells[i][j];
+            out += first ? "\n      " : ",\n      ";
+            first = false;
+            out += "{\"ring\": " + std::to_string(i + 1) + ", \"cog\": " + std::to_string(j + 1) +
+                   ", \"x\": " + std::to_string(cell.x) + ", \"y\": " + std::to_string(cell.y) +
+                   ", \"label\": " + Quoted(cell.label);
+            if (changes != nullptr) {
+                out += ", \"change\": " + Quoted(changes->changes[i][j]);
+            }
+            out += "}";
+        }
+    }
+    return out + (first ? "]" : "\n    ]");
+}
+
+} // namespace
+
+std::string LegendName(const DesignRecord& record, const std::string& path) {
+    const std::string description = Windows1252ToUtf8(record.Desc());
+    if (description.find_first_not_of(' ') != std::string::npos) {
+        return description;
+    }
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+ComparedReport MakeComparedReport(const DesignReport& report, const ReportOptions& options) {
+    ComparedReport compared;
+    FileSystem& fs = HostFileSystem();
+    int handle = -1;
+    const int openError = fs.OpenRead(options.comparePath, handle);
+    if (openError != 0) {
+        throw UserError(FileErrorText(openError));
+    }
+    ChartTables unused;
+    InitFileTransfer(compared.record, unused);
+    ReadDesignFile(fs, handle, compared.record);
+    DesignState state;
+    state.record = compared.record;
+    bool keptStayOnTop = false;
+    RecordToBuffer(state, keptStayOnTop);
+    BufferToRecord(state, keptStayOnTop);
+    compared.ringCount = RingCount(state.record);
+    compared.cogCount = CogCount(state.record);
+    LayOutComparison(report.laidOut, state.record, report.mode, options.area, ".",
+                     compared.comparison);
+    compared.legend = {LegendName(report.laidOut, options.designPath),
+                       LegendName(state.record, options.comparePath)};
+    return compared;
+}
+
+std::string CompareText(const DesignReport& report, const ComparedReport& compared) {
+    std::string out = "\nCompared with:   " + compared.legend.other + "\n";
+    const ChartComparison& c = compared.comparison;
+    if (!c.complete) {
+        out += "No comparison: both designs need a chain ring, a cog and a wheel diameter above "
+               "0.\n";
+        return out;
+    }
+    const std::size_t column = report.mode == DisplayOption::Speeds ? 18 : 10;
+    const DesignRecord& other = compared.record;
+    out += Padded("", 10);
+    const int rings = std::max(report.ringCount, compared.ringCount);
+    const int cogs = std::max(report.cogCount, compared.cogCount);
+    for (int i = 1; i <= rings; ++i) {
+        out +=
+            Padded("CR" + std::to_string(i) + " (" + std::to_string(other.Ring(i)) + ")", column);
+        out += Padded("Change", 8);
+    }
+    while (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+    }
+    out += "\n";
+    for (int j = 1; j <= cogs; ++j) {
+        out += Padded("FW" + std::to_string(j) + " (" + std::to_string(other.Cog(j)) + ")", 10);
+        for (int i = 1; i <= rings; ++i) {
+            out += Padded(c.other.cells[i - 1][j - 1].label, column);
+            out += Padded(c.changes[i - 1][j - 1], 8);
+        }
+        while (!out.empty() && out.back() == ' ') {
+            out.pop_back();
+        }
+        out += "\n";
+    }
+    out += "\n" + c.summary + "\n";
+    return out;
+}
+
+std::string WithCompareJson(const std::string& json, const DesignReport& report,
+                            const ComparedReport& compared) {
+    const DesignRecord& r = compared.record;
+    const ChartComparison& c = compared.comparison;
+    std::string rings;
+    for (int i = 1; i <= layout::kRings; ++i) {
+        rings += (i == 1 ? "" : ", ") + std::to_string(r.Ring(i));
+    }
+    std::string cogs;
+    for (int j = 1; j <= r.CogPositions(); ++j) {
+        cogs += (j == 1 ? "" : ", ") + std::to_string(r.Cog(j));
+    }
+    std::string out = ",\n  \"compare\": {\n";
+    out += "    \"description\": " + Quoted(Windows1252ToUtf8(r.Desc())) + ",\n";
+    out += "    \"legend\": [" + Quoted(compared.legend.current) + ", " +
+           Quoted(compared.legend.other) + "],\n";
+    out += "    \"rings\": [" + rings + "],\n";
+    out += "    \"cogs\": [" + cogs + "],\n";
+    out += "    \"ring_count\": " + std::to_string(compared.ringCount) + ",\n";
+    out += "    \"cog_count\": " + std::to_string(compared.cogCount) + ",\n";
+    out += "    \"complete\": " + std::string(c.complete ? "true" : "false") + ",\n";
+    out += "    \"current_cells\": " +
+           Cells(c.current, c.complete ? report.ringCount : 0, report.cogCount, &c) + ",\n";
+    out += "    \"cells\": " +
+           Cells(c.other, c.complete ? compared.ringCount : 0, compared.cogCount, nullptr) + ",\n";
+    out += "    \"summary\": " + Quoted(c.summary) + "\n  }\n}\n";
+    // The report ends with its last key's line and the closing brace.
+    const std::size_t end = json.rfind("\n}");
+    return json.substr(0, end) + out;
+}
+
+} // namespace dentelo

@@ -1,0 +1,215 @@
+#include "design_text.h"
+
+#include "user_error.h"
+#include "windows1252.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace dentelo {
+
+namespace {
+
+constexpr const char* kFormatName = "dentelo-design";
+constexpr int kVersion = 2;
+constexpr int kMaxTeeth = 99;
+
+using Json = nlohmann::json;
+
+[[noreturn]] void Refuse(const std::string& what) {
+    throw UserError("The design file is damaged: " + what);
+}
+
+const Json& Member(const Json& object, const char* key) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        Refuse(std::string("it has no \"") + key + "\"");
+    }
+    return *found;
+}
+
+// A whole number from `low` to `high`; JSON's 2.0 is a number but not a whole one here.
+std::optional<std::int64_t> WholeNumber(const Json& value, std::int64_t low, std::int64_t high) {
+    std::int64_t number = 0;
+    if (value.is_number_unsigned()) {
+        const auto big = value.get<std::uint64_t>();
+        if (big > static_cast<std::uint64_t>(high)) {
+            return std::nullopt;
+        }
+        number = static_cast<std::int64_t>(big);
+    } else if (value.is_number_integer()) {
+        number = value.get<std::int64_t>();
+    } else {
+        return std::nullopt;
+    }
+    if (number < low || number > high) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::int64_t WholeMember(const Json& object, const char* key, std::int64_t low, std::int64_t high) {
+    const auto number = WholeNumber(Member(object, key), low, high);
+    if (!number) {
+        Refuse(std::string("\"") + key + "\" is not a whole number from " + std::to_string(low) +
+               " to " + std::to_string(high));
+    }
+    return *number;
+}
+
+// Up to `most` tooth counts; the entries not given are no ring or no cog.
+template <std::size_t Most>
+std::array<std::uint16_t, Most> TeethMember(const Json& object, const char* key) {
+    const Json& list = Member(object, key);
+    if (!list.is_array()) {
+        Refuse(std::string("\"") + key + "\" is not a list of tooth counts");
+    }
+    if (list.size() > Most) {
+        Refuse(std::string("\"") + key + "\" has more than " + std::to_string(Most) + " entries");
+    }
+    std::array<std::uint16_t, Most> teeth{};
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const auto number = WholeNumber(list[k], 0, kMaxTeeth);
+        if (!number) {
+            Refuse(std::string("\"") + key +
+                   "\" has an entry that is not a tooth count from 0 to " +
+                   std::to_string(kMaxTeeth));
+        }
+        teeth[k] = static_cast<std::uint16_t>(*number);
+    }
+    return teeth;
+}
+
+std::optional<Real48> RealOfHex(const std::string& hex) {
+    if (hex.size() != 12) {
+        return std::nullopt;
+    }
+    std::array<std::uint8_t, 6> bytes{};
+    for (std::size_t k = 0; k < 6; ++k) {
+        const char* first = hex.data() + 2 * k;
+        const auto result = std::from_chars(first, first + 2, bytes[k], 16);
+        if (result.ec != std::errc() || result.ptr != first + 2) {
+            return std::nullopt;
+        }
+    }
+    return Real48::FromBytes(bytes);
+}
+
+// The double of the fewest significant digits that still converts to the same 6-byte real, so
+// that people read 26.7 where the bytes hold the real nearest to it.
+double ShownDiameter(const Real48& wheel) {
+    const double exact = wheel.ToDouble();
+    for (int digits = 1; digits < 17; ++digits) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*g", digits, exact);
+        const double shown = std::strtod(text, nullptr);
+        // The 6-byte real's rounding of `shown`, worked in doubles, which hold 40 bits exactly.
+        int exponent = 0;
+        const double fraction = std::frexp(shown, &exponent);
+        const double kept = std::ldexp(std::round(std::ldexp(fraction, 40)), exponent - 40);
+        if (kept == exact) {
+            return shown;
+        }
+    }
+    return exact;
+}
+
+} // namespace
+
+bool ClaimsDesignText(std::string_view bytes) {
+    return !bytes.empty() && bytes.front() == '{' &&
+           bytes.find(std::string("\"") + kFormatName + "\"") != std::string_view::npos;
+}
+
+std::string DesignText(const DesignRecord& record) {
+    nlohmann::ordered_json design;
+    design["format"] = kFormatName;
+    design["version"] = kVersion;
+    design["description"] = Windows1252ToUtf8(record.Desc());
+    design["rings"] = {record.Ring(1), record.Ring(2), record.Ring(3)};
+    auto cogs = nlohmann::ordered_json::array();
+    for (int j = 1; j <= layout::kCogs; ++j) {
+        cogs.push_back(record.Cog(j));
+    }
+    design["cogs"] = cogs;
+    design["wheel_bytes"] = record.WheelDia().Hex();
+    // For people only: the reader takes the wheel from its bytes, which decide the digits.
+    design["wheel_diameter"] = ShownDiameter(record.WheelDia());
+    design["low_cadence"] = record.LoCade();
+    design["high_cadence"] = record.HiCade();
+    design["display_mode"] = record.DispMode();
+    design["half_step_on_top"] = record.HSOnTop();
+    return design.dump(2) + "\n";
+}
+
+void ReadDesignText(std::string_view text, DesignRecord& record) {
+    if (text.size() > kDesignTextMaxBytes) {
+        throw UserError("The design file is larger than 1 MiB");
+    }
+    Json design;
+    try {
+        design = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& error) {
+        Refuse("it is not valid JSON at byte " + std::to_string(error.byte));
+    } catch (const Json::exception&) {
+        // A number beyond what a double holds, such as 1e400.
+        Refuse("it holds a number out of range");
+    }
+    if (!design.is_object()) {
+        Refuse("it is not one JSON object");
+    }
+    const Json& format = Member(design, "format");
+    if (!format.is_string() || format.get<std::string>() != kFormatName) {
+        Refuse(std::string("\"format\" is not \"") + kFormatName + "\"");
+    }
+    const auto version = WholeNumber(Member(design, "version"), kVersion, INT64_MAX);
+    if (!version) {
+        Refuse("\"version\" is not a whole number from " + std::to_string(kVersion) + " up");
+    }
+    const Json& description = Member(design, "description");
+    if (!description.is_string()) {
+        Refuse("\"description\" is not a text");
+    }
+    const auto desc = Utf8ToWindows1252(description.get<std::string>());
+    if (!desc) {
+        Refuse("\"description\" has a character that a design cannot hold");
+    }
+    if (desc->size() > layout::kDescMax) {
+        Refuse("\"description\" is longer than 25 characters");
+    }
+    const auto rings = TeethMember<layout::kRings>(design, "rings");
+    const auto cogs = TeethMember<layout::kCogs>(design, "cogs");
+    const Json& wheelHex = Member(design, "wheel_bytes");
+    const auto wheel = wheelHex.is_string() ? RealOfHex(wheelHex.get<std::string>()) : std::nullopt;
+    if (!wheel) {
+        Refuse("\"wheel_bytes\" is not 12 hex digits");
+    }
+    const auto loCade = WholeMember(design, "low_cadence", 0, 255);
+    const auto hiCade = WholeMember(design, "high_cadence", 0, 255);
+    const auto dispMode = WholeMember(design, "display_mode", -1, 1);
+    const auto onTop = WholeMember(design, "half_step_on_top", 0, 1);
+
+    DesignRecord read;
+    read.SetDesc(*desc);
+    for (int i = 1; i <= layout::kRings; ++i) {
+        read.SetRing(i, rings[static_cast<std::size_t>(i - 1)]);
+    }
+    for (int j = 1; j <= layout::kCogs; ++j) {
+        read.SetCog(j, cogs[static_cast<std::size_t>(j - 1)]);
+    }
+    read.SetWheelDia(*wheel);
+    read.SetLoCade(static_cast<std::uint8_t>(loCade));
+    read.SetHiCade(static_cast<std::uint8_t>(hiCade));
+    read.SetDispMode(static_cast<std::int16_t>(dispMode));
+    read.SetHSOnTop(static_cast<std::uint8_t>(onTop));
+    record = read;
+}
+
+} // namespace dentelo

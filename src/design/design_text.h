@@ -1,0 +1,26 @@
+#pragma once
+
+#include "design_record.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace dentelo {
+
+// The largest design file the text format is read from; a longer one is refused unread.
+constexpr std::size_t kDesignTextMaxBytes = 1024 * 1024;
+
+// True for bytes that claim to be the text format: a JSON object naming the format. A record
+// never starts with "{", as its first byte is a length of at most 25, so any other bytes are
+// read as records.
+bool ClaimsDesignText(std::string_view bytes);
+
+// The design as one JSON object of the text format, for a design the record cannot hold.
+std::string DesignText(const DesignRecord& record);
+
+// The design of a text-format file. Throws UserError with a text that names what is wrong,
+// and leaves `record` untouched when it does.
+void ReadDesignText(std::string_view text, DesignRecord& record);
+
+} // namespace dentelo

@@ -1,0 +1,161 @@
+#include "app/dialogs/list_choice_dialog.h"
+#include "design/parts_catalogue.h"
+#include "main_window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace dentelo;
+
+namespace {
+
+int CassetteIndex(int speeds, const std::string& name) {
+    const auto& cassettes = BuiltInPartsCatalogue().cassettes;
+    for (std::size_t k = 0; k < cassettes.size(); ++k) {
+        if (cassettes[k].speeds == speeds && cassettes[k].name == name) {
+            return static_cast<int>(k);
+        }
+    }
+    return -1;
+}
+
+int ChainsetIndex(const std::string& name) {
+    const auto& chainsets = BuiltInPartsCatalogue().chainsets;
+    for (std::size_t k = 0; k < chainsets.size(); ++k) {
+        if (chainsets[k].name == name) {
+            return static_cast<int>(k);
+        }
+    }
+    return -1;
+}
+
+QStringList FieldTexts(MainWindowFixture& f, const char* prefix, int count) {
+    QStringList texts;
+    for (int k = 1; k <= count; ++k) {
+        texts << f.Text(QStringLiteral("%1%2Field").arg(QLatin1String(prefix)).arg(k).toLatin1());
+    }
+    return texts;
+}
+
+} // namespace
+
+class PartsChooserTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theDialogTakesTheLineTheUserPicks_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("Enter on the first line") << "enter" << 0;
+        QTest::newRow("Down twice and OK") << "down down ok" << 2;
+        QTest::newRow("double click on the second line") << "double click" << 1;
+        QTest::newRow("Escape takes none") << "escape" << -1;
+        QTest::newRow("Cancel takes none") << "cancel" << -1;
+    }
+    void theDialogTakesTheLineTheUserPicks() {
+        QFETCH(QString, how);
+        QFETCH(int, chosen);
+        ListChoiceDialog dialog({QStringLiteral("Cassette"),
+                                 QStringLiteral("Pick one:"),
+                                 {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}});
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ChoiceList"));
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Cassette"));
+        if (how == "enter") {
+            QTest::keyClick(list, Qt::Key_Return);
+        } else if (how == "down down ok") {
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")),
+                              Qt::LeftButton);
+        } else if (how == "double click") {
+            // The list lays its items out once the events have run.
+            QCoreApplication::processEvents();
+            const QRect row = list->visualItemRect(list->item(1));
+            QVERIFY(!row.isEmpty());
+            // A double click begins with a click, as the platform sends it.
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        } else if (how == "escape") {
+            QTest::keyClick(list, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn")),
+                              Qt::LeftButton);
+        }
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.Chosen().value_or(-1), chosen);
+    }
+
+    void thePartsCommandsWaitForADesign() {
+        MainWindowFixture f;
+        QVERIFY(f.Show());
+        QVERIFY(!f.window->findChild<QAction*>("PartsCassetteItem")->isEnabled());
+        QVERIFY(!f.window->findChild<QAction*>("PartsChainsetItem")->isEnabled());
+        f.Click("NewFileBtn");
+        QVERIFY(f.window->findChild<QAction*>("PartsCassetteItem")->isEnabled());
+        QVERIFY(f.window->findChild<QAction*>("PartsChainsetItem")->isEnabled());
+        const QAction* cassette = f.window->findChild<QAction*>("PartsCassetteItem");
+        QCOMPARE(cassette->text(), QStringLiteral("&Cassette..."));
+        QCOMPARE(cassette->statusTip().trimmed(),
+                 QStringLiteral("Fill the free wheel cogs from a cassette."));
+        QCOMPARE(cassette->property("helpContext").toInt(), 101);
+    }
+
+    void pickingFillsTheFieldsAsIfTyped() {
+        MainWindowFixture f;
+        QVERIFY(f.Show());
+        f.Click("NewFileBtn");
+        f.dialogs.listAnswers.push_back(ChainsetIndex("50/34"));
+        f.window->findChild<QAction*>("PartsChainsetItem")->trigger();
+        f.dialogs.listAnswers.push_back(CassetteIndex(12, "11-30"));
+        f.window->findChild<QAction*>("PartsCassetteItem")->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.dialogs.listRequests.size(), std::size_t{2});
+        QCOMPARE(f.dialogs.listRequests[0].caption, QStringLiteral("Chainset"));
+        QVERIFY(f.dialogs.listRequests[0].items.contains(QStringLiteral("50/34:  50 34")));
+        QVERIFY(f.dialogs.listRequests[1].items.contains(
+            QStringLiteral("12-speed 11-30:  11 12 13 14 15 16 17 19 21 24 27 30")));
+        QCOMPARE(FieldTexts(f, "CR", 3), QStringList({"50", "34", "0"}));
+        QCOMPARE(FieldTexts(f, "FW", 13), QStringList({"11", "12", "13", "14", "15", "16", "17",
+                                                       "19", "21", "24", "27", "30", "0"}));
+        QVERIFY(f.Find("FW12Field")->isVisible());
+        // The update cycle has run on the picked teeth.
+        QCOMPARE(f.window->Design().record.Cog(12), std::uint16_t{30});
+        QCOMPARE(f.window->Design().record.Ring(2), std::uint16_t{34});
+        QCOMPARE(f.Text("GearDiffField").trimmed(), QStringLiteral("35"));
+        QVERIFY(f.dialogs.errors.empty());
+
+        // A shorter cassette empties the cogs it does not have; a triple fills all three rings.
+        f.dialogs.listAnswers.push_back(CassetteIndex(8, "11-32"));
+        f.window->findChild<QAction*>("PartsCassetteItem")->trigger();
+        f.dialogs.listAnswers.push_back(ChainsetIndex("48/36/26"));
+        f.window->findChild<QAction*>("PartsChainsetItem")->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(FieldTexts(f, "FW", 13), QStringList({"11", "13", "15", "18", "21", "24", "28",
+                                                       "32", "0", "0", "0", "0", "0"}));
+        QCOMPARE(FieldTexts(f, "CR", 3), QStringList({"48", "36", "26"}));
+        QVERIFY(!f.Find("FW10Field")->isVisible());
+        QCOMPARE(f.window->Design().record.Cog(9), std::uint16_t{0});
+        QVERIFY(f.window->Design().record.FitsRecord());
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    void cancellingLeavesTheDesign() {
+        MainWindowFixture f;
+        QVERIFY(f.Show());
+        f.NewWorkedExample();
+        const auto before = f.window->Design().record.Bytes();
+        f.dialogs.listAnswers.push_back(std::nullopt);
+        f.window->findChild<QAction*>("PartsCassetteItem")->trigger();
+        QCOMPARE(FieldTexts(f, "FW", 3), QStringList({"13", "15", "17"}));
+        QVERIFY(f.window->Design().record.Bytes() == before);
+    }
+};
+
+QTEST_MAIN(PartsChooserTest)
+#include "parts_chooser_test.moc"

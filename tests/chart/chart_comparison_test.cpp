@@ -1,0 +1,220 @@
+#include "chart/chart_comparison.h"
+#include "chart/comparison_painting.h"
+#include "chart/recording_canvas.h"
+#include "design/gear_math.h"
+#include "design_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace dentelo {
+namespace {
+
+using testing::kDesignPlotArea;
+using testing::MakeDesign;
+using testing::WorkedDesign;
+
+// The worked example's rings with the closer cassette 12 to 26.
+DesignRecord CloserCassette() {
+    return MakeDesign({52, 42}, {12, 14, 16, 18, 20, 23, 26});
+}
+
+ChartComparison Compare(const DesignRecord& current, const DesignRecord& other,
+                        DisplayOption option = DisplayOption::Gears,
+                        ChartArea area = kDesignPlotArea) {
+    ChartComparison comparison;
+    LayOutComparison(current, other, option, area, ".", comparison);
+    return comparison;
+}
+
+TEST(ChartComparison, ExamplePairSharesOneScale) {
+    const ChartComparison c = Compare(WorkedDesign(), CloserCassette());
+    ASSERT_TRUE(c.complete);
+    // The largest gear of both (52/12) stands at the top, the smallest (42/26) at the bottom of
+    // the chart above the legend and the summary.
+    EXPECT_EQ(c.other.cells[0][0].label, "\u00B7\u00B7117.0");
+    EXPECT_EQ(c.other.cells[0][0].y, 10);
+    const int bottom = kDesignPlotArea.height - kComparisonFooterHeight - 30;
+    EXPECT_NEAR(c.current.cells[1][6].y, bottom, 1);
+    EXPECT_NEAR(c.other.cells[1][6].y, bottom, 1);
+    // Equal gear sizes stand at the same height, within a design and across the two.
+    EXPECT_EQ(c.current.cells[0][5].y, c.other.cells[0][5].y);   // 61.0 and 61.0
+    EXPECT_EQ(c.current.cells[0][6].y, c.current.cells[1][4].y); // 54.0 and 54.0
+    EXPECT_EQ(c.current.cells[0][6].y, c.other.cells[0][6].y);   // 54.0 and 54.0
+    // The current design's top gear is no longer at the top.
+    EXPECT_GT(c.current.cells[0][0].y, 10);
+    EXPECT_EQ(c.summary, "Low 43.6 / 43.6, high 108.0 / 117.0 in, range +8.3%");
+}
+
+TEST(ChartComparison, TextsAreThoseOfEachDesignAlone) {
+    for (const DisplayOption option : {DisplayOption::Gears, DisplayOption::Speeds}) {
+        SCOPED_TRACE(option == DisplayOption::Gears ? "gears" : "speeds");
+        const ChartComparison c = Compare(WorkedDesign(), CloserCassette(), option);
+        const std::pair<const ChartTables*, DesignRecord> designs[] = {
+            {&c.current, WorkedDesign()}, {&c.other, CloserCassette()}};
+        for (const auto& [tables, record] : designs) {
+            ChartTables alone;
+            ASSERT_TRUE(LayOutChart(record, option, kDesignPlotArea, ".", alone).complete);
+            EXPECT_EQ(tables->firstHeading, alone.firstHeading);
+            for (std::size_t i = 0; i < alone.cells.size(); ++i) {
+                for (std::size_t j = 0; j < alone.cells[i].size(); ++j) {
+                    EXPECT_EQ(tables->cells[i][j].label, alone.cells[i][j].label);
+                    EXPECT_EQ(tables->cells[i][j].ratio, alone.cells[i][j].ratio);
+                    EXPECT_EQ(tables->cells[i][j].x, alone.cells[i][j].x);
+                    EXPECT_TRUE(tables->gearSizes[i][j] == alone.gearSizes[i][j]);
+                }
+            }
+        }
+    }
+}
+
+struct ChangeCell {
+    int ring;
+    int cog;
+    const char* change;
+};
+
+struct ChangesCase {
+    const char* name;
+    DesignRecord current;
+    DesignRecord other;
+    std::vector<ChangeCell> cells;
+};
+
+class ComparisonChanges : public ::testing::TestWithParam<ChangesCase> {};
+
+// A gear has a change only where the other design has a gear at the same ring and cog.
+TEST_P(ComparisonChanges, StandBesideTheGearsBothDesignsHave) {
+    const ChartComparison c = Compare(GetParam().current, GetParam().other);
+    ASSERT_TRUE(c.complete);
+    for (const ChangeCell& expected : GetParam().cells) {
+        SCOPED_TRACE("ring " + std::to_string(expected.ring) + " cog " +
+                     std::to_string(expected.cog));
+        EXPECT_EQ(c.changes[expected.ring - 1][expected.cog - 1], expected.change);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, ComparisonChanges,
+    ::testing::Values(ChangesCase{"ExamplePair",
+                                  WorkedDesign(),
+                                  CloserCassette(),
+                                  {{1, 1, "+8.3%"},
+                                   {1, 2, "+7.1%"},
+                                   {1, 5, "+5.0%"},
+                                   {1, 6, "0.0%"},
+                                   {2, 1, "+8.3%"},
+                                   {2, 7, "0.0%"},
+                                   {1, 8, ""},
+                                   {3, 1, ""}}},
+                      ChangesCase{"SmallerRingsGoDown",
+                                  MakeDesign({50, 34}, {11, 28}),
+                                  MakeDesign({46, 30}, {11, 28}),
+                                  {{1, 1, "-8.0%"}, {2, 2, "-11.8%"}}},
+                      ChangesCase{"OnlyTheCogsBothHave",
+                                  MakeDesign({52}, {13, 15, 17}),
+                                  MakeDesign({52, 42}, {13, 15}),
+                                  {{1, 1, "0.0%"}, {1, 2, "0.0%"}, {1, 3, ""}, {2, 1, ""}}}),
+    [](const ::testing::TestParamInfo<ChangesCase>& info) { return std::string(info.param.name); });
+
+TEST(ChartComparison, NothingIsComparedWithoutBothCharts) {
+    DesignRecord noWheel = CloserCassette();
+    noWheel.SetWheelDia(Real48::FromInt(0));
+    for (const auto& [current, other] :
+         {std::pair{WorkedDesign(), MakeDesign({52}, {})},
+          std::pair{MakeDesign({}, {13}), WorkedDesign()}, std::pair{WorkedDesign(), noWheel}}) {
+        const ChartComparison c = Compare(current, other);
+        EXPECT_FALSE(c.complete);
+        EXPECT_TRUE(c.summary.empty());
+        EXPECT_TRUE(c.other.cells[0][0].label.empty());
+    }
+}
+
+struct PercentCase {
+    const char* name;
+    int from;
+    int to;
+    const char* separator;
+    const char* text;
+};
+
+class PercentChange : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(PercentChange, HasItsSignAndOneDecimal) {
+    const PercentCase& c = GetParam();
+    // Tenths, so that a change can be smaller than the last decimal shown.
+    const Real48 from = Real48::FromExtended(static_cast<Extended>(c.from) / 100);
+    const Real48 to = Real48::FromExtended(static_cast<Extended>(c.to) / 100);
+    EXPECT_EQ(PercentChangeText(from, to, c.separator), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PercentChange,
+    ::testing::Values(PercentCase{"Up", 10000, 10830, ".", "+8.3%"},
+                      PercentCase{"Down", 10000, 9600, ".", "-4.0%"},
+                      PercentCase{"Same", 5400, 5400, ".", "0.0%"},
+                      PercentCase{"TooSmallUp", 100000, 100004, ".", "0.0%"},
+                      PercentCase{"TooSmallDown", 100000, 99996, ".", "0.0%"},
+                      PercentCase{"Doubled", 2000, 4000, ".", "+100.0%"},
+                      PercentCase{"SystemSeparator", 10000, 10830, ",", "+8,3%"}),
+    [](const ::testing::TestParamInfo<PercentCase>& info) { return std::string(info.param.name); });
+
+class ComparisonPainting : public ::testing::TestWithParam<bool> {};
+
+// The compared gears are drawn in their own colour right of the current design's gears (and
+// their changes) of the same ring, never over them; the legend and the summary at the bottom.
+TEST_P(ComparisonPainting, KeepsTheDesignsApart) {
+    const bool showChanges = GetParam();
+    const ChartComparison c = Compare(WorkedDesign(), CloserCassette());
+    RecordingCanvas canvas;
+    PaintComparison(canvas, c, kDesignPlotArea.width, kDesignPlotArea.height,
+                    {"Road double", "Road 12-26"}, showChanges);
+    std::vector<RecordingCanvas::Text> current[2];
+    std::vector<RecordingCanvas::Text> other[2];
+    std::vector<RecordingCanvas::Text> changes;
+    for (const auto& text : canvas.Texts()) {
+        const bool label = text.text.rfind("\u00B7\u00B7", 0) == 0 || text.text.rfind("X", 0) == 0;
+        if (label && text.font.color == kCurrentDesignColor) {
+            current[text.x < 100 ? 0 : 1].push_back(text);
+        } else if (label && text.font.color == kComparedDesignColor) {
+            other[text.x < 120 ? 0 : 1].push_back(text);
+        } else if (text.font.color == kGearChangeColor) {
+            changes.push_back(text);
+        }
+    }
+    ASSERT_EQ(current[0].size(), 7u);
+    ASSERT_EQ(current[1].size(), 7u);
+    ASSERT_EQ(other[0].size(), 7u);
+    ASSERT_EQ(other[1].size(), 7u);
+    EXPECT_EQ(changes.size(), showChanges ? 14u : 0u);
+    int rightOfRing1 = 0;
+    for (const auto& text : current[0]) {
+        rightOfRing1 = std::max(rightOfRing1, text.Right());
+    }
+    for (const auto& text : changes) {
+        if (text.x < other[0][0].x) {
+            rightOfRing1 = std::max(rightOfRing1, text.Right());
+        }
+    }
+    for (const auto& text : other[0]) {
+        EXPECT_GT(text.x, rightOfRing1);
+        EXPECT_LT(text.Right(), current[1][0].x);
+    }
+    ASSERT_NE(canvas.Find("\u25A0 Road double"), nullptr);
+    EXPECT_EQ(canvas.Find("\u25A0 Road double")->font.color, kCurrentDesignColor);
+    ASSERT_NE(canvas.Find("\u25A0 Road 12-26"), nullptr);
+    EXPECT_EQ(canvas.Find("\u25A0 Road 12-26")->font.color, kComparedDesignColor);
+    const auto* summary = canvas.Find("Low 43.6 / 43.6, high 108.0 / 117.0 in, range +8.3%");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->y + summary->height, kDesignPlotArea.height - 2);
+    EXPECT_NE(kCurrentDesignColor, kComparedDesignColor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ComparisonPainting, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "WithChanges" : "WithoutChanges");
+                         });
+
+} // namespace
+} // namespace dentelo

@@ -1,0 +1,293 @@
+#!/usr/bin/env python3
+"""dentelo-report's --csv, --png and --svg files, read back as a user's tools read them.
+
+    export_files_test.py DENTELO_REPORT DESIGN.dgn...
+
+The CSV file is read with Python's csv module and its values checked against the JSON report
+of the same design in gears and in speeds; the pictures are checked for their size and texts;
+a file that cannot be written is left as it was.
+"""
+import csv
+import io
+import json
+import os
+import pwd
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+TOOL = sys.argv[1]
+DESIGNS = sys.argv[2:]
+COLUMNS = ["ring", "cog", "ring_teeth", "cog_teeth", "gear_inches", "gear_value", "gear_unit",
+           "speed_low", "speed_high", "speed_unit", "step_ratio"]
+
+
+AS_NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+# Root without its capabilities, whom the owner's permission bits bind as they bind any owner.
+WITHOUT_CAPABILITIES = ["setpriv", "--inh-caps=-all", "--ambient-caps=-all",
+                        "--bounding-set=-all"]
+
+
+def run(*arguments, user=None):
+    command = [*(user or []), TOOL, *arguments]
+    return subprocess.run(command, capture_output=True, env=dict(os.environ, LC_ALL="C.UTF-8"))
+
+
+def json_report(design, mode):
+    """The JSON report, or nothing for a design file that does not open."""
+    result = run("--json", "--mode", mode, design)
+    if result.returncode != 0:
+        return None
+    return json.loads(result.stdout)
+
+
+def bare(label):
+    """A chart label without its prefix and padding blanks."""
+    for prefix in ("\u00b7\u00b7", "X"):
+        if label.startswith(prefix):
+            return label[len(prefix):].strip()
+    return label.strip()
+
+
+class TableFile(unittest.TestCase):
+    def test_every_design_reads_back_with_the_json_reports_values(self):
+        for design in DESIGNS:
+            with self.subTest(design=os.path.basename(design)), \
+                    tempfile.TemporaryDirectory() as folder:
+                path = os.path.join(folder, "table.csv")
+                result = run("--csv", path, design)
+                gears = json_report(design, "gears")
+                if gears is None:
+                    # A design that does not open writes no table either.
+                    self.assertEqual(result.returncode, 1)
+                    self.assertFalse(os.path.exists(path))
+                    continue
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout, b"", "the file alone prints nothing")
+                with open(path, "rb") as raw:
+                    data = raw.read()
+                self.assertTrue(data.endswith(b"\r\n"))
+                self.assertNotIn(b"\n", data.replace(b"\r\n", b""), "only CRLF line ends")
+                rows = list(csv.reader(io.StringIO(data.decode("ascii"), newline="")))
+                self.assertEqual(rows[0], COLUMNS)
+                speeds = json_report(design, "speeds")
+                cells = {(c["ring"], c["cog"]): c for c in gears["cells"]}
+                speed_cells = {(c["ring"], c["cog"]): c for c in speeds["cells"]}
+                if not gears["complete"]:
+                    self.assertEqual(rows[1:], [])
+                    continue
+                expected_keys = [(i, j) for i in range(1, gears["ring_count"] + 1)
+                                 for j in range(1, gears["cog_count"] + 1)]
+                self.assertEqual([(int(r[0]), int(r[1])) for r in rows[1:]], expected_keys)
+                for row in rows[1:]:
+                    values = dict(zip(COLUMNS, row))
+                    self.assertEqual(len(row), len(COLUMNS))
+                    key = (int(values["ring"]), int(values["cog"]))
+                    self.assertEqual(int(values["ring_teeth"]), gears["rings"][key[0] - 1])
+                    self.assertEqual(int(values["cog_teeth"]), gears["cogs"][key[1] - 1])
+                    self.assertEqual(values["gear_inches"], bare(cells[key]["label"]))
+                    self.assertEqual(values["gear_value"], bare(cells[key]["label"]))
+                    self.assertEqual(values["gear_unit"], "in")
+                    low, high = bare(speed_cells[key]["label"]).split(" to ")
+                    self.assertEqual(values["speed_low"], low.strip())
+                    self.assertEqual(values["speed_high"], high.strip())
+                    self.assertEqual(values["speed_unit"], "mph")
+                    self.assertEqual(values["step_ratio"], cells[key]["ratio"].strip())
+                    for column in ("gear_inches", "speed_low", "speed_high", "step_ratio"):
+                        if values[column]:
+                            float(values[column])
+                            self.assertNotIn(",", values[column])
+                            self.assertEqual(values[column], values[column].strip())
+
+    def test_with_json_the_report_follows_the_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "table.csv")
+            result = run("--json", "--csv", path, DESIGNS[0])
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn("cells", json.loads(result.stdout))
+            self.assertTrue(os.path.exists(path))
+
+
+def png_size(data):
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    assert data[12:16] == b"IHDR"
+    return struct.unpack(">II", data[16:24])
+
+
+class Pictures(unittest.TestCase):
+    def test_png_is_the_chart_area_in_pixels(self):
+        cases = [("default area", [], (339, 328)), ("own area", ["--area", "640x480"], (640, 480)),
+                 ("print area", ["--print"], (360, 360))]
+        for name, arguments, size in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                path = os.path.join(folder, "chart.png")
+                result = run(*arguments, "--png", path, DESIGNS[0])
+                self.assertEqual(result.returncode, 0, result.stderr)
+                with open(path, "rb") as picture:
+                    self.assertEqual(png_size(picture.read()), size)
+
+    def test_svg_holds_the_charts_texts(self):
+        for design in DESIGNS:
+            gears = json_report(design, "gears")
+            if gears is None or not gears["complete"]:
+                continue
+            with self.subTest(design=os.path.basename(design)), \
+                    tempfile.TemporaryDirectory() as folder:
+                path = os.path.join(folder, "chart.svg")
+                result = run("--mode", "gears", "--area", "400x300", "--svg", path, design)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                root = ElementTree.parse(path).getroot()
+                self.assertEqual(root.get("viewBox"), "0 0 400 300")
+                texts = ["".join(t.itertext()) for t in root.iter("{http://www.w3.org/2000/svg}text")]
+                labels = [c["label"] for c in gears["cells"] if c["label"]]
+                for label in labels + [gears["headings"][0]]:
+                    self.assertIn(label, texts)
+
+
+def closer_cassette(folder):
+    """The worked example's rings with cogs 12 to 26, as a design file in `folder`."""
+    record = bytearray(open(EXAMPLE_PAIR_BASE, "rb").read())
+    for j, teeth in enumerate([12, 14, 16, 18, 20, 23, 26, 0, 0]):
+        record[32 + 2 * j:34 + 2 * j] = struct.pack("<H", teeth)
+    description = b"Road 12-26"
+    record[0] = len(description)
+    record[1:1 + len(description)] = description
+    path = os.path.join(folder, "road-12-26.dgn")
+    with open(path, "wb") as design:
+        design.write(record)
+    return path
+
+
+EXAMPLE_PAIR_BASE = next(d for d in DESIGNS if os.path.basename(d) == "worked-example.dgn")
+
+
+class Compare(unittest.TestCase):
+    def test_json_has_both_designs_on_one_scale(self):
+        with tempfile.TemporaryDirectory() as folder:
+            other = closer_cassette(folder)
+            result = run("--json", "--compare", other, EXAMPLE_PAIR_BASE)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            report = json.loads(result.stdout)
+            alone = json_report(EXAMPLE_PAIR_BASE, "gears")
+            # The keys of the design alone are as they were; the comparison is one key more.
+            self.assertEqual(set(report) - set(alone), {"compare"})
+            for key in alone:
+                self.assertEqual(report[key], alone[key], key)
+            compare = report["compare"]
+            self.assertEqual(compare["legend"], ["Road double", "Road 12-26"])
+            self.assertEqual(compare["cogs"], [12, 14, 16, 18, 20, 23, 26, 0, 0])
+            self.assertTrue(compare["complete"])
+            self.assertEqual(compare["summary"],
+                             "Low 43.6 / 43.6, high 108.0 / 117.0 in, range +8.3%")
+            current = {(c["ring"], c["cog"]): c for c in compare["current_cells"]}
+            cells = {(c["ring"], c["cog"]): c for c in compare["cells"]}
+            self.assertEqual(len(current), 14)
+            self.assertEqual(len(cells), 14)
+            self.assertEqual(cells[(1, 1)]["label"], "\u00b7\u00b7117.0")
+            self.assertEqual(cells[(1, 1)]["y"], 10)
+            self.assertEqual(current[(1, 1)]["change"], "+8.3%")
+            self.assertEqual(current[(1, 6)]["change"], "0.0%")
+            # Equal gear sizes stand at the same height in both designs.
+            self.assertEqual(current[(1, 6)]["y"], cells[(1, 6)]["y"])
+            self.assertEqual(current[(2, 7)]["y"], cells[(2, 7)]["y"])
+            for key, cell in alone_cells(alone).items():
+                self.assertEqual(current[key]["label"], cell["label"])
+
+    def test_text_ends_with_the_other_design_and_the_summary(self):
+        with tempfile.TemporaryDirectory() as folder:
+            other = closer_cassette(folder)
+            result = run("--compare", other, EXAMPLE_PAIR_BASE)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            text = result.stdout.decode("utf-8")
+            alone = run(EXAMPLE_PAIR_BASE).stdout.decode("utf-8")
+            self.assertTrue(text.startswith(alone))
+            tail = text[len(alone):].splitlines()
+            self.assertEqual(tail[1], "Compared with:   Road 12-26")
+            self.assertEqual(tail[3], "FW1 (12)  \u00b7\u00b7117.0   +8.3%   X 94.5    +8.3%")
+            self.assertEqual(tail[-1], "Low 43.6 / 43.6, high 108.0 / 117.0 in, range +8.3%")
+
+    def test_a_compared_file_that_does_not_open_is_an_error(self):
+        with tempfile.TemporaryDirectory() as folder:
+            result = run("--compare", os.path.join(folder, "gone.dgn"), EXAMPLE_PAIR_BASE)
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(result.stderr, b"File not found.\n")
+            self.assertEqual(result.stdout, b"")
+
+    def test_pictures_show_the_comparison(self):
+        with tempfile.TemporaryDirectory() as folder:
+            other = closer_cassette(folder)
+            svg = os.path.join(folder, "both.svg")
+            result = run("--compare", other, "--svg", svg, EXAMPLE_PAIR_BASE)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            root = ElementTree.parse(svg).getroot()
+            texts = ["".join(t.itertext()) for t in root.iter("{http://www.w3.org/2000/svg}text")]
+            for expected in ("\u00b7\u00b7108.0", "\u00b7\u00b7117.0", "+8.3%",
+                             "\u25a0 Road double", "\u25a0 Road 12-26",
+                             "Low 43.6 / 43.6, high 108.0 / 117.0 in, range +8.3%"):
+                self.assertIn(expected, texts)
+
+
+def alone_cells(report):
+    return {(c["ring"], c["cog"]): c for c in report["cells"] if c["label"]}
+
+
+class FailedWrites(unittest.TestCase):
+    """A file the user may not replace is left as it was, and the reason is given."""
+
+    def setUp(self):
+        self.user = None
+        self.folder = tempfile.mkdtemp(dir="/tmp")
+        os.chmod(self.folder, 0o755)
+        if os.geteuid() == 0:
+            try:
+                pwd.getpwnam("nobody")
+            except KeyError:
+                self.skipTest('running as root, with no user "nobody" to act as')
+            if shutil.which("setpriv") is None:
+                self.skipTest("running as root, and setpriv is missing to drop privileges")
+            # Where nobody cannot even reach the folder (a root file system only root may
+            # enter), root acts without its capabilities instead.
+            reachable = subprocess.run([*AS_NOBODY, "test", "-x", self.folder]).returncode == 0
+            self.user = AS_NOBODY if reachable else WITHOUT_CAPABILITIES
+
+    def tearDown(self):
+        os.chmod(self.folder, 0o755)
+        shutil.rmtree(self.folder)
+
+    def test_an_existing_file_stays_and_no_new_file_appears(self):
+        for option in ("--csv", "--png", "--svg"):
+            with self.subTest(option):
+                path = os.path.join(self.folder, "out." + option[2:])
+                with open(path, "wb") as old:
+                    old.write(b"old contents")
+                os.chmod(path, 0o644 if self.user is AS_NOBODY else 0o444)
+                if self.user is not AS_NOBODY:
+                    os.chmod(self.folder, 0o555)
+                result = run(option, path, DESIGNS[0], user=self.user)
+                os.chmod(self.folder, 0o755)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr, b"File access denied.\n")
+                with open(path, "rb") as kept:
+                    self.assertEqual(kept.read(), b"old contents")
+                self.assertEqual(sorted(os.listdir(self.folder)), ["out." + option[2:]])
+                os.remove(path)
+
+    def test_a_folder_without_write_access_gets_no_file(self):
+        for option in ("--csv", "--png", "--svg"):
+            with self.subTest(option):
+                path = os.path.join(self.folder, "new." + option[2:])
+                if self.user is not AS_NOBODY:
+                    os.chmod(self.folder, 0o555)
+                result = run(option, path, DESIGNS[0], user=self.user)
+                os.chmod(self.folder, 0o755)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr, b"File access denied.\n")
+                self.assertEqual(os.listdir(self.folder), [])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], "-v"])
