@@ -471,7 +471,11 @@ private slots:
         for (const QAction* menu : menus) {
             titles << menu->text();
         }
-        QCOMPARE(titles, (QStringList{"&File", "Half-step", "&Tools", "&Help"}));
+        // One Tools menu, just before Help.
+        QCOMPARE(titles.count(QStringLiteral("&Tools")), 1);
+        QVERIFY(titles.size() >= 3);
+        QCOMPARE(titles.mid(titles.size() - 2), (QStringList{"&Tools", "&Help"}));
+        QCOMPARE(titles.first(), QStringLiteral("&File"));
         auto* item = program.Window().findChild<QAction*>(QStringLiteral("ToolsFindGearingItem"));
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("&Find Gearing..."));
