@@ -4,11 +4,14 @@
 #include "design/file_system.h"
 #include "design/user_error.h"
 #include "design_report.h"
+#include "find_options.h"
+#include "find_report.h"
 #include "report_options.h"
 #ifdef DENTELO_PDF_REPORT
 #include "pdf_report.h"
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -18,13 +21,28 @@
 int main(int argc, char** argv) {
     using namespace dentelo;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (AsksToFind(arguments)) {
+        if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+            std::printf("%s\n%s\n", kReportUsage, kFindUsage);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        const auto find = ParseFindOptions(arguments);
+        if (!find) {
+            std::fprintf(stderr, "%s\n%s\n", kReportUsage, kFindUsage);
+            return 2;
+        }
+        const FinderResult result = FindGearing(find->constraints);
+        const std::string text = find->json ? FindJsonReport(result) : FindTextReport(result);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     const auto options = ParseReportOptions(arguments);
     if (!options) {
-        std::fprintf(stderr, "%s\n", kReportUsage);
+        std::fprintf(stderr, "%s\n%s\n", kReportUsage, kFindUsage);
         return 2;
     }
     if (options->help) {
-        std::printf("%s\n", kReportUsage);
+        std::printf("%s\n%s\n", kReportUsage, kFindUsage);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     try {

@@ -1,4 +1,5 @@
 #include "cli/design_report.h"
+#include "cli/find_options.h"
 #include "design/design_transfer.h"
 #include "design/user_error.h"
 
@@ -131,7 +132,7 @@ TEST_F(DesignReportTest, FileErrorsAndUsage) {
 }
 
 TEST_F(DesignReportTest, HelpPrintsTheUsageAndSucceeds) {
-    const std::string usage = std::string(kReportUsage) + "\n";
+    const std::string usage = std::string(kReportUsage) + "\n" + kFindUsage + "\n";
     for (const std::string arguments : {"--help", "--help x.dgn", "--mode speeds --help"}) {
         SCOPED_TRACE(arguments);
         std::string out;

@@ -32,7 +32,7 @@ TEST(ShippedHelp, HasEveryTopicTheProgramAsksForLinkedFromTheContents) {
             }
         }
     }
-    for (const int number : {101, 102, 104, 105, 106, 108, 109, 114, 116, 117, 118, 123}) {
+    for (const int number : {101, 102, 104, 105, 106, 108, 109, 114, 116, 117, 118, 123, 140}) {
         SCOPED_TRACE(number);
         const HelpTopic* topic = help.Find(number);
         ASSERT_NE(topic, nullptr);

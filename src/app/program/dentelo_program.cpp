@@ -2,6 +2,7 @@
 
 #include "app/about/about_box.h"
 #include "app/dialogs/dialog_seam.h"
+#include "app/finder/finder_command.h"
 #include "app/halfstepwindow/half_step_window.h"
 #include "app/help/help_context.h"
 #include "app/help/help_service.h"
@@ -100,6 +101,11 @@ DenteloProgram::DenteloProgram(const ProgramPlaces& places, ProgramServices serv
     window.SetHooks(std::move(hooks));
     new F1HelpFilter(
         &window, [this](int topic) { RequestHelp(HelpCommand::kContext, topic); },
+        [this](const QString& errorText) {
+            ShowApplicationError(m_services.dialogs, m_mainWindow.get(), errorText);
+        });
+    m_finder = std::make_unique<FinderCommand>(
+        window, [this](int topic) { RequestHelp(HelpCommand::kContext, topic); },
         [this](const QString& errorText) {
             ShowApplicationError(m_services.dialogs, m_mainWindow.get(), errorText);
         });

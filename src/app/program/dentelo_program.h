@@ -10,6 +10,7 @@ namespace dentelo {
 
 class DialogSeam;
 class F1HelpFilter;
+class FinderCommand;
 class FileSystem;
 class HalfStepWindow;
 class HelpService;
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<HalfStepWindow> m_halfStep;
     std::unique_ptr<MainWindowPrintHost> m_printHost;
     std::unique_ptr<PrintCommand> m_print;
+    std::unique_ptr<FinderCommand> m_finder;
 };
 
 // The help files that come with the program (beside it, then where it is installed), in the

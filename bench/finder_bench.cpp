@@ -1,0 +1,77 @@
+#include "finder/gear_finder.h"
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+namespace dentelo {
+namespace {
+
+FinderConstraints ReferenceSearch() {
+    FinderConstraints constraints;
+    constraints.ringCount = 2;
+    constraints.cogCount = 11;
+    constraints.ringTeeth = {30, 53};
+    constraints.cogTeeth = {11, 34};
+    constraints.wheelDia = Real48::FromInt(27);
+    constraints.lowMax = *ReadExactDecimal("36");
+    constraints.highMin = *ReadExactDecimal("115");
+    constraints.maxStepPercent = *ReadExactDecimal("15");
+    return constraints;
+}
+
+// The reference search: the complete ranked list, which must take at most 50 ms on one core.
+void BM_ReferenceSearch(benchmark::State& state) {
+    const FinderConstraints constraints = ReferenceSearch();
+    for (auto _ : state) {
+        FinderResult result = FindGearing(constraints);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_ReferenceSearch)->Unit(benchmark::kMillisecond);
+
+// The widest search the window allows, three rings and thirteen cogs with no step limit: how
+// long a user may wait, and so how often the search must look at the cancel request.
+void BM_WidestSearch(benchmark::State& state) {
+    FinderConstraints constraints = ReferenceSearch();
+    constraints.ringCount = 3;
+    constraints.cogCount = 13;
+    constraints.ringTeeth = {22, 56};
+    constraints.cogTeeth = {9, 52};
+    constraints.maxStepPercent.reset();
+    for (auto _ : state) {
+        FinderResult result = FindGearing(constraints);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_WidestSearch)->Unit(benchmark::kMillisecond);
+
+// The largest pause between two looks at the cancel request, on the widest ranges there are
+// and no limit that cuts the search short: a cancel waits at most this long.
+void BM_LongestPollOnAllTeeth(benchmark::State& state) {
+    FinderConstraints constraints = ReferenceSearch();
+    constraints.ringCount = 3;
+    constraints.cogCount = 13;
+    constraints.ringTeeth = {1, 99};
+    constraints.cogTeeth = {1, 99};
+    constraints.lowMax = *ReadExactDecimal("9999");
+    constraints.highMin = *ReadExactDecimal("0");
+    constraints.maxStepPercent.reset();
+    for (auto _ : state) {
+        auto last = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::duration longest{};
+        FindGearing(constraints, [&](double) {
+            const auto now = std::chrono::steady_clock::now();
+            longest = std::max(longest, now - last);
+            last = now;
+            return true;
+        });
+        state.counters["longest_poll_ms"] =
+            std::chrono::duration<double, std::milli>(longest).count();
+    }
+}
+BENCHMARK(BM_LongestPollOnAllTeeth)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+} // namespace dentelo
+BENCHMARK_MAIN();

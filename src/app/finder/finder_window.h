@@ -1,0 +1,110 @@
+#pragma once
+
+#include "design/units.h"
+#include "finder/gear_finder.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QThread;
+class QTreeWidget;
+
+namespace dentelo {
+
+// The wheel of the design the finder searches for, as its entry field shows it.
+struct FinderWheel {
+    Real48 value;
+    QString text;
+};
+
+// What the finder window takes from the program and gives back to it.
+struct FinderHost {
+    // The current design's wheel diameter and gear unit, read when a search starts.
+    std::function<FinderWheel()> wheel;
+    std::function<UnitChoice()> units;
+    // How many cogs a design can hold, which bounds the cogs asked for.
+    std::function<int()> cogCapacity;
+    // Puts a listed design in the main window; false when it did not go there.
+    std::function<bool(const FoundDesign& design, const FinderWheel& wheel)> use;
+    std::function<void(int topic)> help;
+    std::string decimalSeparator = ".";
+};
+
+// The search the window runs; the core's own unless a test puts another in.
+using FinderSearch = std::function<FinderResult(const FinderConstraints&, const FinderProgress&)>;
+
+inline constexpr int kFinderHelpTopic = 140;
+
+// The Find Gearing window: the constraints, Find and Cancel with a progress bar, and the ranked
+// list whose chosen design Use puts in the main window. It is modeless; the search runs on a
+// thread of its own and reports back through queued calls, so the window stays responsive.
+class FinderWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FinderWindow(FinderHost host, FinderSearch search = {}, QWidget* parent = nullptr);
+    ~FinderWindow() override;
+
+    // Starts a search with the values shown; a search still running is cancelled and its
+    // results are never shown.
+    void Find();
+    void CancelSearch();
+    void UseChosen();
+    bool Searching() const { return m_current != nullptr; }
+
+signals:
+    // A search has ended, or could not start, and the list shows its results or why not.
+    void SearchEnded();
+
+private:
+    struct Run;
+
+    void BuildControls();
+    // The constraints of the values shown, or empty with a message in the list.
+    std::optional<FinderConstraints> ReadConstraints();
+    void ShowMessage(const QString& text);
+    void ShowProgress(const std::shared_ptr<Run>& run, double done);
+    void ShowResult(const std::shared_ptr<Run>& run, const FinderResult& result);
+    void UpdateButtons();
+    void Forget(QThread* thread);
+
+    FinderHost m_host;
+    FinderSearch m_search;
+    std::shared_ptr<Run> m_current;
+    std::vector<std::pair<QThread*, std::shared_ptr<Run>>> m_threads;
+    std::vector<FoundDesign> m_designs;
+    FinderWheel m_searchedWheel;
+    UnitChoice m_searchedUnits;
+
+    QSpinBox* m_ringCount = nullptr;
+    QSpinBox* m_cogCount = nullptr;
+    QSpinBox* m_ringLow = nullptr;
+    QSpinBox* m_ringHigh = nullptr;
+    QSpinBox* m_cogLow = nullptr;
+    QSpinBox* m_cogHigh = nullptr;
+    QLineEdit* m_lowMax = nullptr;
+    QLineEdit* m_highMin = nullptr;
+    QLabel* m_lowUnit = nullptr;
+    QLabel* m_highUnit = nullptr;
+    QCheckBox* m_useMaxDifference = nullptr;
+    QSpinBox* m_maxDifference = nullptr;
+    QCheckBox* m_useMaxStep = nullptr;
+    QLineEdit* m_maxStep = nullptr;
+    QCheckBox* m_cassettesOnly = nullptr;
+    QPushButton* m_findButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_useButton = nullptr;
+    QPushButton* m_helpButton = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QTreeWidget* m_list = nullptr;
+};
+
+} // namespace dentelo

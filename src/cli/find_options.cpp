@@ -1,0 +1,132 @@
+#include "find_options.h"
+
+#include "fields/decimal_reading.h"
+
+#include <charconv>
+#include <set>
+
+namespace dentelo {
+
+namespace {
+
+std::optional<int> ParseCount(std::string_view text, int low, int high) {
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc{} || result.ptr != text.data() + text.size() || value < low ||
+        value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<ToothSpan> ParseTeeth(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto smallest = ParseCount(text.substr(0, dash), 1, 99);
+    const auto largest = ParseCount(text.substr(dash + 1), 1, 99);
+    if (!smallest || !largest || *smallest > *largest) {
+        return std::nullopt;
+    }
+    return ToothSpan{static_cast<std::uint16_t>(*smallest), static_cast<std::uint16_t>(*largest)};
+}
+
+// The wheel diameter as the entry field keeps it: the 48-bit real of the typed decimal.
+std::optional<Real48> ParseWheel(const std::string& text) {
+    Extended value{};
+    if (text.empty() || text[0] == '-' || ReadDecimal(text, value) != DecimalReading::Read) {
+        return std::nullopt;
+    }
+    const Real48 wheel = Real48::FromExtended(value);
+    if (wheel.IsZero() || Real48::FromInt(99) < wheel) {
+        return std::nullopt;
+    }
+    return wheel;
+}
+
+} // namespace
+
+bool AsksToFind(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--find") {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<FindOptions> ParseFindOptions(const std::vector<std::string>& arguments) {
+    FindOptions options;
+    FinderConstraints& constraints = options.constraints;
+    std::set<std::string> given;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!given.insert(argument).second) {
+            return std::nullopt; // each option at most once
+        }
+        if (argument == "--find") {
+            continue;
+        }
+        if (argument == "--json") {
+            options.json = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            return std::nullopt;
+        }
+        const std::string& value = arguments[++i];
+        bool valid = true;
+        if (argument == "--rings") {
+            const auto count = ParseCount(value, 1, 3);
+            valid = count.has_value();
+            constraints.ringCount = count.value_or(0);
+        } else if (argument == "--cogs") {
+            const auto count = ParseCount(value, 2, 13);
+            valid = count.has_value();
+            constraints.cogCount = count.value_or(0);
+        } else if (argument == "--ring-teeth" || argument == "--cog-teeth") {
+            const auto teeth = ParseTeeth(value);
+            valid = teeth.has_value();
+            (argument == "--ring-teeth" ? constraints.ringTeeth : constraints.cogTeeth) =
+                teeth.value_or(ToothSpan{});
+        } else if (argument == "--wheel") {
+            const auto wheel = ParseWheel(value);
+            valid = wheel.has_value();
+            constraints.wheelDia = wheel.value_or(Real48());
+        } else if (argument == "--low-max" || argument == "--high-min" ||
+                   argument == "--max-step") {
+            const auto decimal = ReadExactDecimal(value);
+            valid = decimal.has_value();
+            if (argument == "--low-max") {
+                constraints.lowMax = decimal.value_or(ExactDecimal{});
+            } else if (argument == "--high-min") {
+                constraints.highMin = decimal.value_or(ExactDecimal{});
+            } else {
+                constraints.maxStepPercent = decimal;
+            }
+        } else if (argument == "--max-diff") {
+            const auto difference = ParseCount(value, 0, 196);
+            valid = difference.has_value();
+            constraints.maxDifference = difference;
+        } else if (argument == "--limit") {
+            const auto limit = ParseCount(value, 1, 100000);
+            valid = limit.has_value();
+            constraints.limit = limit.value_or(0);
+        } else {
+            valid = false;
+        }
+        if (!valid) {
+            return std::nullopt;
+        }
+    }
+    for (const char* required : {"--find", "--rings", "--cogs", "--ring-teeth", "--cog-teeth",
+                                 "--wheel", "--low-max", "--high-min"}) {
+        if (given.count(required) == 0) {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+} // namespace dentelo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "finder/gear_finder.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dentelo {
+
+struct FindOptions {
+    FinderConstraints constraints;
+    bool json = false;
+};
+
+inline constexpr const char* kFindUsage =
+    "       dentelo-report --find --rings N --cogs N --ring-teeth A-B --cog-teeth C-D --wheel D "
+    "--low-max X --high-min Y [--max-diff N] [--max-step PCT] [--limit K] [--json]";
+
+// Whether the command line asks for the gear finder rather than a design's report.
+bool AsksToFind(const std::vector<std::string>& arguments);
+
+// Empty when the arguments are not a valid finder command line: each required option once,
+// teeth of 1 to 99, a wheel above 0 and at most 99.0, as the entry fields take them.
+std::optional<FindOptions> ParseFindOptions(const std::vector<std::string>& arguments);
+
+} // namespace dentelo

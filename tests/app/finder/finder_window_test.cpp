@@ -1,0 +1,506 @@
+#include "app/finder/finder_command.h"
+#include "app/finder/finder_window.h"
+#include "app/finder/use_found_design.h"
+#include "app/program/dentelo_program.h"
+#include "design/gear_math.h"
+#include "design/parts_catalogue.h"
+#include "help/recording_help_service.h"
+#include "main_window_fixture.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <atomic>
+#include <thread>
+
+using namespace dentelo;
+
+namespace {
+
+// A search that runs until it is asked to stop, as a long one would, and then gives `late`, a
+// result that must never be shown.
+struct EndlessSearch {
+    std::atomic<int> started{0};
+    std::atomic<int> stopped{0};
+
+    FinderResult operator()(const FinderConstraints&, const FinderProgress& progress) {
+        ++started;
+        while (progress(0.5)) {
+            std::this_thread::yield();
+        }
+        ++stopped;
+        FinderResult late;
+        FoundDesign design;
+        design.rings = {99};
+        design.cogs = {1, 2};
+        design.low = design.high = Real48::FromInt(1);
+        late.designs.push_back(design);
+        return late;
+    }
+};
+
+// The finder window beside a main window, with the main window's wheel and fields.
+struct FinderFixture : MainWindowFixture {
+    std::unique_ptr<FinderWindow> finder;
+    std::vector<int> helpTopics;
+
+    explicit FinderFixture(FinderSearch search = {}, UnitChoice units = {}) {
+        FinderHost host;
+        host.wheel = [this] { return WheelOfMainWindow(*window); };
+        host.units = [units] { return units; };
+        host.cogCapacity = [this] { return CogFieldCount(*window); };
+        host.use = [this](const FoundDesign& design, const FinderWheel& wheel) {
+            return UseFoundDesign(*window, design, wheel);
+        };
+        host.help = [this](int topic) { helpTopics.push_back(topic); };
+        host.decimalSeparator = MainWindow::DecimalSeparator();
+        finder = std::make_unique<FinderWindow>(std::move(host), std::move(search));
+    }
+
+    template <typename T> T* In(const char* name) const {
+        return finder->findChild<T*>(QString::fromLatin1(name));
+    }
+    QTreeWidget* List() const { return In<QTreeWidget>("ResultList"); }
+    QString Cell(int row, int column) const { return List()->topLevelItem(row)->text(column); }
+
+    // Types a value into a box or an edit of the finder as a user does.
+    void Put(const char* name, const QString& text) {
+        QWidget* widget = In<QWidget>(name);
+        widget->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(widget, text);
+        QTest::keyClick(widget, Qt::Key_Tab);
+    }
+    void Tick(const char* name, bool on) {
+        auto* box = In<QCheckBox>(name);
+        if (box->isChecked() != on) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        }
+    }
+    void Press(const char* name) { QTest::mouseClick(In<QPushButton>(name), Qt::LeftButton); }
+
+    // Fills in a search and presses Find; true when it ended and the window shows its list.
+    bool Search(int rings, int cogs, const QString& ringTeeth, const QString& cogTeeth,
+                const QString& low, const QString& high, const QString& step) {
+        finder->show();
+        if (!QTest::qWaitForWindowExposed(finder.get())) {
+            return false;
+        }
+        Put("RingCountBox", QString::number(rings));
+        Put("CogCountBox", QString::number(cogs));
+        Put("RingTeethFromBox", ringTeeth.section(QLatin1Char('-'), 0, 0));
+        Put("RingTeethToBox", ringTeeth.section(QLatin1Char('-'), 1, 1));
+        Put("CogTeethFromBox", cogTeeth.section(QLatin1Char('-'), 0, 0));
+        Put("CogTeethToBox", cogTeeth.section(QLatin1Char('-'), 1, 1));
+        Put("LowestGearField", low);
+        Put("HighestGearField", high);
+        Tick("MaxStepCheck", !step.isEmpty());
+        if (!step.isEmpty()) {
+            Put("MaxStepField", step);
+        }
+        QSignalSpy ended(finder.get(), &FinderWindow::SearchEnded);
+        Press("FindButton");
+        return ended.count() > 0 || ended.wait(20000);
+    }
+};
+
+std::vector<QString> Row(const QTreeWidget& list, int row) {
+    std::vector<QString> texts;
+    for (int c = 0; c < list.columnCount(); ++c) {
+        texts.push_back(list.topLevelItem(row)->text(c));
+    }
+    return texts;
+}
+
+bool SameTables(const ChartTables& a, const ChartTables& b) {
+    if (a.firstHeading != b.firstHeading || a.secondHeading != b.secondHeading) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.cells.size(); ++i) {
+        for (std::size_t j = 0; j < a.cells[i].size(); ++j) {
+            const ChartCell& x = a.cells[i][j];
+            const ChartCell& y = b.cells[i][j];
+            if (x.x != y.x || x.y != y.y || x.label != y.label || x.ratio != y.ratio ||
+                !(a.gearSizes[i][j] == b.gearSizes[i][j])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class FinderWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void listsTheRankedDesignsAsTheCoreRanksThem() {
+        FinderFixture f;
+        QVERIFY(f.Search(2, 9, "30-53", "11-34", "36", "115", "15"));
+        // The same search through the core, to hold the window's list against.
+        FinderConstraints constraints;
+        constraints.ringCount = 2;
+        constraints.cogCount = 9;
+        constraints.ringTeeth = {30, 53};
+        constraints.cogTeeth = {11, 34};
+        constraints.wheelDia = Real48::FromInt(27);
+        constraints.lowMax = *ReadExactDecimal("36");
+        constraints.highMin = *ReadExactDecimal("115");
+        constraints.maxStepPercent = *ReadExactDecimal("15");
+        const FinderResult expected = FindGearing(constraints);
+        QCOMPARE(f.List()->topLevelItemCount(), 50);
+        QCOMPARE(static_cast<int>(expected.designs.size()), 50);
+        for (int row = 0; row < 50; ++row) {
+            const FoundDesign& d = expected.designs[static_cast<std::size_t>(row)];
+            QStringList rings;
+            for (const auto t : d.rings) {
+                rings << QString::number(t);
+            }
+            QStringList cogs;
+            for (const auto t : d.cogs) {
+                cogs << QString::number(t);
+            }
+            QCOMPARE(f.Cell(row, 0), rings.join(' '));
+            QCOMPARE(f.Cell(row, 1), cogs.join(' '));
+            QCOMPARE(f.Cell(row, 2), QString::fromStdString(GearSizeText(d.low, ".")).trimmed());
+            QCOMPARE(f.Cell(row, 3), QString::fromStdString(GearSizeText(d.high, ".")).trimmed());
+            QCOMPARE(f.Cell(row, 7), QString::number(d.gearDifference));
+        }
+        // The first design as the user reads it: 53 / 12 * 27 = 119.25 and 30 / 23 * 27 =
+        // 35.21..., a range of 338.6 %, steps of 19 / 17 at most and of (23 / 12)^(1/8) =
+        // 1.0847 on average, a gear difference of 23 + 11.
+        QCOMPARE(Row(*f.List(), 0),
+                 (std::vector<QString>{"53 30", "12 13 14 15 16 17 19 21 23", "35.2", "119.3",
+                                       "339 %", "1.12", "1.08", "34"}));
+        QCOMPARE(f.List()->headerItem()->text(2), QStringLiteral("Low (in)"));
+        QCOMPARE(f.In<QProgressBar>("FinderProgress")->value(), 1000);
+        QVERIFY(!f.In<QPushButton>("CancelButton")->isEnabled());
+        QVERIFY(f.In<QPushButton>("UseButton")->isEnabled());
+    }
+
+    void useGivesTheSameChartAsTypingIt() {
+        FinderFixture f;
+        QVERIFY(f.Show());
+        // The reference search, with as many of its eleven cogs as the design holds.
+        const int cogs = std::min(11, CogFieldCount(*f.window));
+        QVERIFY(f.Search(2, cogs, "30-53", "11-34", "36", "115", "15"));
+        const QTreeWidget* list = f.List();
+        const QRect second = list->visualItemRect(list->topLevelItem(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        const std::vector<QString> chosen = Row(*list, 0);
+        f.Press("UseButton");
+
+        const QStringList rings = chosen[0].split(' ');
+        const QStringList cogTeeth = chosen[1].split(' ');
+        QCOMPARE(cogTeeth.size(), cogs);
+        QCOMPARE(f.Text("CR1Field"), rings[0]);
+        QCOMPARE(f.Text("CR2Field"), rings[1]);
+        QCOMPARE(f.Text("CR3Field"), QStringLiteral("0"));
+        for (int j = 0; j < cogTeeth.size(); ++j) {
+            const QByteArray name = QStringLiteral("FW%1Field").arg(j + 1).toLatin1();
+            QCOMPARE(f.Text(name.constData()), cogTeeth[j]);
+        }
+        QCOMPARE(f.window->DesignFileName(), QStringLiteral("NONAME"));
+        QVERIFY(f.window->windowTitle().contains(QStringLiteral("NONAME")));
+        // The finder keeps its list.
+        QCOMPARE(f.List()->topLevelItemCount(), 50);
+        QCOMPARE(Row(*f.List(), 0), chosen);
+
+        // The same design typed into another window, field by field.
+        MainWindowFixture typed;
+        QVERIFY(typed.Show());
+        typed.Click("NewFileBtn");
+        typed.Enter("CR1Field", rings[0]);
+        typed.Enter("CR2Field", rings[1]);
+        for (int j = 0; j < cogTeeth.size(); ++j) {
+            const QByteArray name = QStringLiteral("FW%1Field").arg(j + 1).toLatin1();
+            typed.Enter(name.constData(), cogTeeth[j]);
+        }
+        QVERIFY(SameTables(f.window->Tables(), typed.window->Tables()));
+        QCOMPARE(f.window->Design().record.Bytes(), typed.window->Design().record.Bytes());
+        QCOMPARE(f.Text("GearDiffField"), typed.Text("GearDiffField"));
+
+        // The used design is not saved: New asks about it.
+        f.dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::kCancel);
+        f.Click("NewFileBtn");
+        QCOMPARE(static_cast<int>(f.dialogs.saveChangesQuestions.size()), 1);
+        QCOMPARE(f.Text("CR1Field"), rings[0]);
+    }
+
+    void useKeepsAChangedDesignWhenTheUserSaysSo() {
+        FinderFixture f;
+        QVERIFY(f.Show());
+        f.NewWorkedExample();
+        QVERIFY(f.Search(2, 5, "36-44", "12-21", "50", "90", "15"));
+        f.dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::kCancel);
+        f.Press("UseButton");
+        QCOMPARE(static_cast<int>(f.dialogs.saveChangesQuestions.size()), 1);
+        QCOMPARE(f.Text("CR1Field"), QStringLiteral("52"));
+        QCOMPARE(f.Text("FW1Field"), QStringLiteral("13"));
+    }
+
+    void useTakesTheWheelTheSearchRanWith() {
+        FinderFixture f;
+        QVERIFY(f.Show());
+        f.Click("NewFileBtn");
+        f.Enter("WheelDiaField", QStringLiteral("26.0"));
+        QVERIFY(f.Search(1, 3, "40-44", "12-20", "70", "90", ""));
+        const QString low = f.Cell(0, 2);
+        f.Press("UseButton");
+        QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("26.0"));
+        // The listed lowest gear is the one the chart shows for the design.
+        const int cog = f.Cell(0, 1).split(' ').last().toInt();
+        const int ring = f.Cell(0, 0).toInt();
+        QCOMPARE(QString::fromStdString(GearSizeText(GearSize(f.window->Design().record.WheelDia(),
+                                                              static_cast<std::uint16_t>(ring),
+                                                              static_cast<std::uint16_t>(cog)),
+                                                     "."))
+                     .trimmed(),
+                 low);
+    }
+
+    void nothingMeetsThem_data() {
+        QTest::addColumn<QString>("low");
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("lowest gear out of reach")
+            << "30"
+            << "90"
+            << "15"
+            << "No design meets the constraints: the lowest gear wanted excluded the most.";
+        QTest::newRow("highest gear out of reach")
+            << "50"
+            << "120"
+            << "15"
+            << "No design meets the constraints: the highest gear wanted excluded the most.";
+        QTest::newRow("steps too small")
+            << "50"
+            << "90"
+            << "5"
+            << "No design meets the constraints: the largest cog step excluded the most.";
+        QTest::newRow("lowest gear not a number") << "3o"
+                                                  << "90"
+                                                  << "15"
+                                                  << "The lowest gear wanted is not a number.";
+        QTest::newRow("largest step not a number") << "50"
+                                                   << "90"
+                                                   << "-1"
+                                                   << "The largest cog step is not a number.";
+    }
+
+    void nothingMeetsThem() {
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        QFETCH(QString, step);
+        QFETCH(QString, message);
+        FinderFixture f;
+        f.Search(2, 5, "36-44", "12-21", low, high, step);
+        QCOMPARE(f.List()->topLevelItemCount(), 1);
+        QCOMPARE(f.Cell(0, 0), message);
+        QVERIFY(!f.In<QPushButton>("UseButton")->isEnabled());
+    }
+
+    void cancelStopsTheSearch() {
+        auto search = std::make_shared<EndlessSearch>();
+        FinderFixture f([search](const FinderConstraints& c, const FinderProgress& p) {
+            return (*search)(c, p);
+        });
+        f.finder->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.finder.get()));
+        f.Press("FindButton");
+        QTRY_COMPARE(search->started.load(), 1);
+        // The bar shows the share the search reports, half of it here.
+        QTRY_COMPARE(f.In<QProgressBar>("FinderProgress")->value(), 500);
+        QVERIFY(f.finder->Searching());
+        QVERIFY(f.In<QPushButton>("CancelButton")->isEnabled());
+        QSignalSpy ended(f.finder.get(), &FinderWindow::SearchEnded);
+        f.Press("CancelButton");
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!f.finder->Searching());
+        QVERIFY(!f.In<QPushButton>("CancelButton")->isEnabled());
+        QCOMPARE(f.Cell(0, 0), QStringLiteral("The search was cancelled."));
+        // The search itself has heard it and stopped; what it gives so late is not shown.
+        QTRY_COMPARE(search->stopped.load(), 1);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.List()->topLevelItemCount(), 1);
+        QCOMPARE(f.Cell(0, 0), QStringLiteral("The search was cancelled."));
+    }
+
+    void aNewSearchReplacesTheOld() {
+        auto endless = std::make_shared<EndlessSearch>();
+        std::atomic<int> calls{0};
+        FinderFixture f([&calls, endless](const FinderConstraints& c, const FinderProgress& p) {
+            if (++calls == 1) {
+                return (*endless)(c, p);
+            }
+            return FindGearing(c, p);
+        });
+        f.finder->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.finder.get()));
+        f.Press("FindButton");
+        QTRY_COMPARE(endless->started.load(), 1);
+        QVERIFY(f.Search(2, 5, "36-44", "12-21", "50", "90", "15"));
+        QTRY_COMPARE(endless->stopped.load(), 1);
+        QCoreApplication::processEvents();
+        // Only the second search's two designs, not the first one's late result.
+        QCOMPARE(f.List()->topLevelItemCount(), 2);
+        QCOMPARE(f.Cell(0, 0), QStringLiteral("44 36"));
+        QCOMPARE(f.Cell(1, 0), QStringLiteral("44 37"));
+        QVERIFY(!f.finder->Searching());
+    }
+
+    void limitsAndGearsAreInTheCurrentUnit() {
+        UnitChoice development;
+        development.gear = GearUnit::Development;
+        FinderFixture f({}, development);
+        QVERIFY(f.Search(2, 5, "36-44", "12-21", "3.99", "7.2", "15"));
+        QCOMPARE(f.List()->headerItem()->text(2), QStringLiteral("Low (m)"));
+        QCOMPARE(f.In<QLabel>("LowestGearUnit")->text(), QStringLiteral("m"));
+        // The same limits compared in metres by the core.
+        FinderConstraints constraints;
+        constraints.ringCount = 2;
+        constraints.cogCount = 5;
+        constraints.ringTeeth = {36, 44};
+        constraints.cogTeeth = {12, 21};
+        constraints.wheelDia = Real48::FromInt(27);
+        constraints.lowMax = *ReadExactDecimal("3.99");
+        constraints.highMin = *ReadExactDecimal("7.2");
+        constraints.maxStepPercent = *ReadExactDecimal("15");
+        constraints.gearInUnit = [&](const Real48& gear) { return GearValue(gear, development); };
+        const FinderResult expected = FindGearing(constraints);
+        QVERIFY(!expected.designs.empty());
+        QCOMPARE(f.List()->topLevelItemCount(), static_cast<int>(expected.designs.size()));
+        for (int row = 0; row < f.List()->topLevelItemCount(); ++row) {
+            const FoundDesign& d = expected.designs[static_cast<std::size_t>(row)];
+            QCOMPARE(f.Cell(row, 2),
+                     QString::fromStdString(GearValueText(d.low, development, ".")).trimmed());
+            QCOMPARE(f.Cell(row, 3),
+                     QString::fromStdString(GearValueText(d.high, development, ".")).trimmed());
+            QVERIFY(CompareWithDecimal(GearValue(d.low, development), constraints.lowMax) <= 0);
+        }
+        // In inches the same numbers ask for far smaller gears than any of these.
+        FinderFixture inches;
+        QVERIFY(inches.Search(2, 5, "36-44", "12-21", "3.99", "7.2", "15"));
+        QCOMPARE(inches.Cell(0, 0),
+                 QStringLiteral("No design meets the constraints: the lowest gear wanted "
+                                "excluded the most."));
+    }
+
+    void enterInAValueStartsTheSearch() {
+        FinderFixture f;
+        f.finder->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.finder.get()));
+        f.Put("RingTeethFromBox", "36");
+        f.Put("RingTeethToBox", "44");
+        f.Put("CogCountBox", "5");
+        f.Put("CogTeethFromBox", "12");
+        f.Put("CogTeethToBox", "21");
+        f.Put("LowestGearField", "50");
+        QWidget* high = f.In<QWidget>("HighestGearField");
+        high->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(high, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(high, "90");
+        QSignalSpy ended(f.finder.get(), &FinderWindow::SearchEnded);
+        QTest::keyClick(high, Qt::Key_Return);
+        QVERIFY(ended.count() > 0 || ended.wait(20000));
+        QCOMPARE(f.Cell(0, 0), QStringLiteral("44 36"));
+    }
+
+    void cogsAreBoundedByTheDesign() {
+        FinderFixture f;
+        QCOMPARE(f.In<QSpinBox>("CogCountBox")->maximum(), CogFieldCount(*f.window));
+        QCOMPARE(f.In<QSpinBox>("RingCountBox")->maximum(), 3);
+        QCOMPARE(f.In<QSpinBox>("RingCountBox")->minimum(), 1);
+        QCOMPARE(f.In<QSpinBox>("CogCountBox")->minimum(), 2);
+        QCOMPARE(f.In<QCheckBox>("CassettesOnlyCheck")->text(),
+                 QStringLiteral("cogs from the cassette list only"));
+    }
+
+    void cassettesOnlyListsSoldCassettes() {
+        FinderFixture f;
+        f.Tick("CassettesOnlyCheck", true);
+        QVERIFY(f.Search(2, 9, "34-50", "11-36", "40", "100", ""));
+        QVERIFY(f.List()->topLevelItemCount() > 0);
+        for (int row = 0; row < f.List()->topLevelItemCount(); ++row) {
+            const QString cogs = f.Cell(row, 1);
+            bool sold = false;
+            for (const Cassette& cassette : BuiltInPartsCatalogue().cassettes) {
+                QStringList teeth;
+                for (const auto t : cassette.teeth) {
+                    teeth << QString::number(t);
+                }
+                sold = sold || teeth.join(' ') == cogs;
+            }
+            QVERIFY2(sold, qPrintable(cogs));
+        }
+    }
+
+    void helpButtonAsksForTheFindersTopic() {
+        FinderFixture f;
+        f.finder->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.finder.get()));
+        f.Press("HelpButton");
+        QCOMPARE(f.helpTopics, (std::vector<int>{kFinderHelpTopic}));
+    }
+
+    void toolsMenuOpensTheFinderBesideTheMainWindow() {
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        FaultyFileSystem files;
+        dentelo::testing::RecordingHelpService help;
+        DenteloProgram program(dir.path() + QStringLiteral("/"),
+                               ProgramServices{dialogs, files, help});
+        program.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Window()));
+        const QList<QAction*> menus = program.Window().findChild<QMenuBar*>()->actions();
+        QStringList titles;
+        for (const QAction* menu : menus) {
+            titles << menu->text();
+        }
+        // One Tools menu, just before Help.
+        QCOMPARE(titles.count(QStringLiteral("&Tools")), 1);
+        QVERIFY(titles.size() >= 3);
+        QCOMPARE(titles.mid(titles.size() - 2), (QStringList{"&Tools", "&Help"}));
+        QCOMPARE(titles.first(), QStringLiteral("&File"));
+        auto* item = program.Window().findChild<QAction*>(QStringLiteral("ToolsFindGearingItem"));
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("&Find Gearing..."));
+        item->trigger();
+        FinderWindow* finder = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QStringLiteral("FinderWindow")) {
+                finder = qobject_cast<FinderWindow*>(top);
+            }
+        }
+        QVERIFY(finder);
+        QVERIFY(QTest::qWaitForWindowExposed(finder));
+        QVERIFY(!finder->isModal());
+        QCOMPARE(finder->windowTitle(), QStringLiteral("Find Gearing"));
+        QVERIFY(program.Window().isEnabled());
+        // F1 in the finder asks for its own topic.
+        finder->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finder));
+        finder->findChild<QWidget*>(QStringLiteral("LowestGearField"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QVERIFY(!help.requests.empty());
+        QCOMPARE(help.requests.back().data.toInt(), kFinderHelpTopic);
+        QCOMPARE(help.requests.back().command, HelpCommand::kContext);
+    }
+};
+
+QTEST_MAIN(FinderWindowTest)
+#include "finder_window_test.moc"
