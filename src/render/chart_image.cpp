@@ -58,6 +58,13 @@ QByteArray PngBytes(const ChartImageRequest& request,
                     const std::function<void(Canvas&)>& painting) {
     const qint64 width = qint64{request.width} * request.scale;
     const qint64 height = qint64{request.height} * request.scale;
+    // A picture beyond a gigabyte is refused before it is allocated: an allocation that large
+    // may succeed on paper and then fail page by page, or end the program where memory is
+    // checked.
+    constexpr qint64 kLargestPictureBytes = qint64{1} << 30;
+    if (width <= 0 || height <= 0 || width * height * 4 > kLargestPictureBytes) {
+        return {};
+    }
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (image.isNull()) {
         return {};

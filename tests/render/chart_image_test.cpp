@@ -217,8 +217,7 @@ void ChartImageTest::noPictureWithoutArea() {
 }
 
 void ChartImageTest::aPictureTooLargeForMemoryIsSaid() {
-    // Qt refuses an image this large (beyond its limit of two gigabytes) instead of allocating
-    // it.
+    // A picture of more than a gigabyte is refused before anything is allocated.
     ChartImageRequest request = Request(ChartImageFormat::Png, 4);
     request.width = 32767;
     request.height = 32767;
