@@ -1,6 +1,7 @@
 #include "cli/design_report.h"
 #include "cli/report_options.h"
 #include "design/user_error.h"
+#include "support/unit_choices.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,7 @@ namespace dentelo {
 namespace {
 
 namespace fs = std::filesystem;
-
-UnitChoice Units(GearUnit gear, SpeedUnit speed, int crankTenths) {
-    UnitChoice units;
-    units.gear = gear;
-    units.speed = speed;
-    units.crankTenths = crankTenths;
-    return units;
-}
+using testing::Units;
 
 TEST(ReportUnitOptions, ValidCommandLines) {
     struct Case {

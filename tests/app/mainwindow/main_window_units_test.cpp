@@ -2,6 +2,7 @@
 
 #include "app/dialogs/unit_dialogs.h"
 #include "chart/recording_canvas.h"
+#include "support/unit_choices.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 
 using namespace dentelo;
+using dentelo::testing::Units;
 
 namespace {
 
@@ -56,14 +58,6 @@ QStringList CheckedUnitItems(const MainWindowFixture& f) {
         }
     }
     return checked;
-}
-
-UnitChoice Units(GearUnit gear, SpeedUnit speed, int crankTenths) {
-    UnitChoice units;
-    units.gear = gear;
-    units.speed = speed;
-    units.crankTenths = crankTenths;
-    return units;
 }
 
 } // namespace
