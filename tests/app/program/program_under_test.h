@@ -30,12 +30,12 @@ struct ProgramUnderTest {
     }
 
     MainWindow& Window() { return program->Window(); }
-    template <typename T = QWidget> T* Find(const char* name) {
-        return Window().findChild<T*>(QString::fromLatin1(name));
+    template <typename T = QWidget> T* Find(const QString& name) {
+        return Window().findChild<T*>(name);
     }
 
     // Types into a field and leaves it with Tab; the update cycle has run when this returns.
-    void Enter(const char* fieldName, const QString& text) {
+    void Enter(const QString& fieldName, const QString& text) {
         auto* field = Find<EntryField>(fieldName);
         field->setFocus(Qt::MouseFocusReason);
         field->selectAll();
