@@ -1,4 +1,5 @@
 #include "finder/gear_finder.h"
+#include "support/finder_searches.h"
 #include <algorithm>
 #include <chrono>
 
@@ -7,18 +8,8 @@
 namespace dentelo {
 namespace {
 
-FinderConstraints ReferenceSearch() {
-    FinderConstraints constraints;
-    constraints.ringCount = 2;
-    constraints.cogCount = 11;
-    constraints.ringTeeth = {30, 53};
-    constraints.cogTeeth = {11, 34};
-    constraints.wheelDia = Real48::FromInt(27);
-    constraints.lowMax = *ReadExactDecimal("36");
-    constraints.highMin = *ReadExactDecimal("115");
-    constraints.maxStepPercent = *ReadExactDecimal("15");
-    return constraints;
-}
+using testing::ReferenceSearch;
+using testing::WidestSearch;
 
 // The reference search: the complete ranked list, which must take at most 50 ms on one core.
 void BM_ReferenceSearch(benchmark::State& state) {
@@ -33,12 +24,7 @@ BENCHMARK(BM_ReferenceSearch)->Unit(benchmark::kMillisecond);
 // The widest search the window allows, three rings and thirteen cogs with no step limit: how
 // long a user may wait, and so how often the search must look at the cancel request.
 void BM_WidestSearch(benchmark::State& state) {
-    FinderConstraints constraints = ReferenceSearch();
-    constraints.ringCount = 3;
-    constraints.cogCount = 13;
-    constraints.ringTeeth = {22, 56};
-    constraints.cogTeeth = {9, 52};
-    constraints.maxStepPercent.reset();
+    const FinderConstraints constraints = WidestSearch();
     for (auto _ : state) {
         FinderResult result = FindGearing(constraints);
         benchmark::DoNotOptimize(result);

@@ -63,18 +63,29 @@ int DigitValue(char c, int base) {
     return value < base ? value : -1;
 }
 
+struct NumberPrefix {
+    int base = 10;
+    bool negative = false;
+};
+
+// Takes the prefix off a setting's number: "0x" in any case for hexadecimal, otherwise an
+// optional sign before decimal digits.
+NumberPrefix TakeNumberPrefix(std::string_view& text) {
+    NumberPrefix prefix;
+    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        prefix.base = 16;
+        text.remove_prefix(2);
+    } else if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        prefix.negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    return prefix;
+}
+
 // Decimal with an optional sign, or hexadecimal after "0x" in any case. Only the low 16 bits
 // are kept, so a number of any length reads, cut as a 16-bit value would be.
 std::optional<SettingInteger> ParseSettingInteger(std::string_view text) {
-    int base = 10;
-    bool negative = false;
-    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    } else if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        negative = text[0] == '-';
-        text.remove_prefix(1);
-    }
+    const auto [base, negative] = TakeNumberPrefix(text);
     if (text.empty()) {
         return std::nullopt;
     }
@@ -106,15 +117,7 @@ constexpr std::string_view kCrankLengthKey = "CrankLength";
 // are read; unlike them nothing is cut, so a number beyond the small ranges of these keys is
 // refused rather than wrapped into them.
 std::optional<long> ParseWholeSetting(std::string_view text) {
-    int base = 10;
-    bool negative = false;
-    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    } else if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        negative = text[0] == '-';
-        text.remove_prefix(1);
-    }
+    const auto [base, negative] = TakeNumberPrefix(text);
     if (text.empty()) {
         return std::nullopt;
     }

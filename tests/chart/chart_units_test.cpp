@@ -1,5 +1,6 @@
 #include "chart/chart_layout.h"
 #include "design_fixtures.h"
+#include "support/unit_choices.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ namespace dentelo {
 namespace {
 
 using testing::kDesignPlotArea;
+using testing::Units;
 using testing::WorkedDesign;
 
 struct UnitCase {
@@ -26,14 +28,6 @@ struct UnitCase {
 
 void PrintTo(const UnitCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-UnitChoice Units(GearUnit gear, SpeedUnit speed, int crankTenths = kDefaultCrankTenths) {
-    UnitChoice units;
-    units.gear = gear;
-    units.speed = speed;
-    units.crankTenths = crankTenths;
-    return units;
 }
 
 class ChartUnits : public ::testing::TestWithParam<UnitCase> {};

@@ -2,6 +2,7 @@
 #include "cli/find_options.h"
 #include "design/design_transfer.h"
 #include "design/user_error.h"
+#include "report_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DesignReportTest : public ::testing::Test {
+class DesignReportTest : public testing::ReportToolTest {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("dentelo-report-test-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     std::string Write(const std::string& name, const std::string& bytes) {
         const std::string path = (m_dir / name).string();
         std::ofstream(path, std::ios::binary) << bytes;
@@ -41,25 +33,15 @@ protected:
 
     // Runs the tool with its output in files and gives its exit code.
     int Run(const std::string& arguments, std::string* out = nullptr, std::string* err = nullptr) {
-        const std::string outPath = (m_dir / "out.txt").string();
-        const std::string errPath = (m_dir / "err.txt").string();
-        const std::string command = std::string("LC_ALL=de_DE.UTF-8 '") + DENTELO_REPORT_TOOL +
-                                    "' " + arguments + " >'" + outPath + "' 2>'" + errPath + "'";
-        const int status = std::system(command.c_str());
-        const auto slurp = [](const std::string& path) {
-            std::ifstream in(path, std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(in), {});
-        };
+        testing::ToolRun ran = testing::RunReportTool(m_dir, arguments);
         if (out) {
-            *out = slurp(outPath);
+            *out = std::move(ran.out);
         }
         if (err) {
-            *err = slurp(errPath);
+            *err = std::move(ran.err);
         }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return ran.code;
     }
-
-    fs::path m_dir;
 };
 
 TEST_F(DesignReportTest, JsonHasEveryKeyInOrder) {
@@ -220,17 +202,8 @@ TEST_F(DesignReportTest, FileModeDecidesUnlessGiven) {
 namespace dentelo {
 namespace {
 
-class ReportWriteTest : public ::testing::Test {
+class ReportWriteTest : public testing::ReportToolTest {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("dentelo-write-test-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     static std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -245,8 +218,6 @@ protected:
         }
         return WEXITSTATUS(::pclose(pipe));
     }
-
-    fs::path m_dir;
 };
 
 TEST_F(ReportWriteTest, WritesTheFormatTheDesignNeeds) {

@@ -288,6 +288,16 @@ class FailedWrites(unittest.TestCase):
         os.chmod(self.folder, 0o755)
         shutil.rmtree(self.folder)
 
+    def run_refused(self, option, path):
+        """Exports the first design to path as the user the test acts as, who may not write
+        into the folder: it is closed for the run, unless that user is nobody, who may not
+        write into it anyway."""
+        if self.user is not AS_NOBODY:
+            os.chmod(self.folder, 0o555)
+        result = run(option, path, DESIGNS[0], user=self.user)
+        os.chmod(self.folder, 0o755)
+        return result
+
     def test_an_existing_file_stays_and_no_new_file_appears(self):
         for option in ("--csv", "--png", "--svg"):
             with self.subTest(option):
@@ -295,10 +305,7 @@ class FailedWrites(unittest.TestCase):
                 with open(path, "wb") as old:
                     old.write(b"old contents")
                 os.chmod(path, 0o644 if self.user is AS_NOBODY else 0o444)
-                if self.user is not AS_NOBODY:
-                    os.chmod(self.folder, 0o555)
-                result = run(option, path, DESIGNS[0], user=self.user)
-                os.chmod(self.folder, 0o755)
+                result = self.run_refused(option, path)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr, b"File access denied.\n")
                 with open(path, "rb") as kept:
@@ -310,10 +317,7 @@ class FailedWrites(unittest.TestCase):
         for option in ("--csv", "--png", "--svg"):
             with self.subTest(option):
                 path = os.path.join(self.folder, "new." + option[2:])
-                if self.user is not AS_NOBODY:
-                    os.chmod(self.folder, 0o555)
-                result = run(option, path, DESIGNS[0], user=self.user)
-                os.chmod(self.folder, 0o755)
+                result = self.run_refused(option, path)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr, b"File access denied.\n")
                 self.assertEqual(os.listdir(self.folder), [])

@@ -1,6 +1,7 @@
 #include "cli/find_options.h"
 #include "cli/find_report.h"
 #include "cli/report_options.h"
+#include "report_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Ran {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
+using Ran = testing::ToolRun;
 
 // Runs the tool in a German locale, whose decimal comma must not reach the output.
 Ran RunTool(const std::string& arguments) {
@@ -27,19 +24,7 @@ Ran RunTool(const std::string& arguments) {
     const fs::path dir =
         fs::temp_directory_path() / ("dentelo-find-report-test-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const std::string outPath = (dir / "out.txt").string();
-    const std::string errPath = (dir / "err.txt").string();
-    const std::string command = std::string("LC_ALL=de_DE.UTF-8 '") + DENTELO_REPORT_TOOL + "' " +
-                                arguments + " >'" + outPath + "' 2>'" + errPath + "'";
-    const int status = std::system(command.c_str());
-    const auto slurp = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    Ran ran;
-    ran.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    ran.out = slurp(outPath);
-    ran.err = slurp(errPath);
+    Ran ran = testing::RunReportTool(dir, arguments);
     fs::remove_all(dir);
     return ran;
 }

@@ -1,6 +1,8 @@
 #include "cli/design_report.h"
 #include "cli/report_options.h"
 #include "design/user_error.h"
+#include "report_tool.h"
+#include "support/unit_choices.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +15,7 @@ namespace dentelo {
 namespace {
 
 namespace fs = std::filesystem;
-
-UnitChoice Units(GearUnit gear, SpeedUnit speed, int crankTenths) {
-    UnitChoice units;
-    units.gear = gear;
-    units.speed = speed;
-    units.crankTenths = crankTenths;
-    return units;
-}
+using testing::Units;
 
 TEST(ReportUnitOptions, ValidCommandLines) {
     struct Case {
@@ -107,37 +102,18 @@ TEST(ReportTyre, TheDiameterTheChooserFillsIn) {
     }
 }
 
-class ReportUnitsTool : public ::testing::Test {
+class ReportUnitsTool : public testing::ReportToolTest {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("dentelo-report-units-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     static std::string Example(const char* name) {
         return "'" + std::string(DENTELO_EXAMPLES_DIR) + "/" + name + "'";
     }
 
     int Run(const std::string& arguments, std::string& out, std::string& err) {
-        const std::string outPath = (m_dir / "out.txt").string();
-        const std::string errPath = (m_dir / "err.txt").string();
-        const std::string command = std::string("LC_ALL=de_DE.UTF-8 '") + DENTELO_REPORT_TOOL +
-                                    "' " + arguments + " >'" + outPath + "' 2>'" + errPath + "'";
-        const int status = std::system(command.c_str());
-        const auto slurp = [](const std::string& path) {
-            std::ifstream in(path, std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(in), {});
-        };
-        out = slurp(outPath);
-        err = slurp(errPath);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        testing::ToolRun ran = testing::RunReportTool(m_dir, arguments);
+        out = std::move(ran.out);
+        err = std::move(ran.err);
+        return ran.code;
     }
-
-    fs::path m_dir;
 };
 
 TEST_F(ReportUnitsTool, TyrePrintsTheDiameterAndExits) {

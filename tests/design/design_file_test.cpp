@@ -1,6 +1,7 @@
 #include "design/design_file.h"
 #include "design/design_transfer.h"
 #include "design/user_error.h"
+#include "opened_design.h"
 #include "support/unprivileged_user.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ namespace dentelo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadAsOpen;
 
 class DesignFileTest : public ::testing::Test {
 protected:
@@ -68,16 +70,6 @@ protected:
         ResetDesignRecord(record);
         record.SetRing(1, firstRing);
         return {record.Bytes().begin(), record.Bytes().end()};
-    }
-
-    // Opens and reads as Open does, starting from the new design's defaults.
-    static DesignRecord ReadAsOpen(const std::string& path) {
-        DesignRecord record;
-        ResetDesignRecord(record);
-        int handle = -1;
-        EXPECT_TRUE(OpenDesignFile(HostFileSystem(), path, handle));
-        ReadDesignFile(HostFileSystem(), handle, record);
-        return record;
     }
 
     fs::path m_dir;

@@ -2,6 +2,7 @@
 #include "design/design_text.h"
 #include "design/design_transfer.h"
 #include "design/user_error.h"
+#include "opened_design.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ namespace dentelo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadAsOpen;
 
 // Rings 50/34 with the twelve cogs of an 11-30 cassette on a 700x28C wheel (26.7 in).
 DesignRecord TwelveSpeed() {
@@ -274,15 +276,6 @@ protected:
         std::ofstream out(path, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
-    static DesignRecord ReadAsOpen(const std::string& path) {
-        DesignRecord record;
-        ResetDesignRecord(record);
-        int handle = -1;
-        EXPECT_TRUE(OpenDesignFile(HostFileSystem(), path, handle));
-        ReadDesignFile(HostFileSystem(), handle, record);
-        return record;
-    }
-
     fs::path m_dir;
 };
 

@@ -1,5 +1,6 @@
 #include "design/gear_math.h"
 #include "design/units.h"
+#include "support/unit_choices.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 namespace dentelo {
 namespace {
 
+using testing::Units;
+
 // A number of quarters, exact in every extended type.
 Real48 Quarters(int quarters) {
     return Real48::FromExtended(static_cast<Extended>(quarters) / static_cast<Extended>(4));
@@ -16,15 +19,6 @@ Real48 Quarters(int quarters) {
 
 Real48 Bytes(std::array<std::uint8_t, 6> bytes) {
     return Real48::FromBytes(bytes);
-}
-
-UnitChoice Units(GearUnit gear, SpeedUnit speed = SpeedUnit::Mph,
-                 int crankTenths = kDefaultCrankTenths) {
-    UnitChoice units;
-    units.gear = gear;
-    units.speed = speed;
-    units.crankTenths = crankTenths;
-    return units;
 }
 
 TEST(Units, ConstantsHoldTheirBytes) {

@@ -1,6 +1,7 @@
 #include "finder/gear_finder.h"
 
 #include "design/gear_math.h"
+#include "support/finder_searches.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 
 namespace dentelo {
 namespace {
+
+using testing::ReferenceSearch;
+using testing::WidestSearch;
 
 // The plain enumeration the search must agree with: every ring set and every cassette of the
 // ranges, each judged on its own from all of its gears, sorted by the ranking in full.
@@ -213,7 +217,7 @@ struct BruteCase {
     Space space;
 };
 
-class AgainstEnumeration : public testing::TestWithParam<BruteCase> {};
+class AgainstEnumeration : public ::testing::TestWithParam<BruteCase> {};
 
 TEST_P(AgainstEnumeration, GivesTheSameRankedList) {
     const Space& space = GetParam().space;
@@ -249,7 +253,7 @@ const std::vector<std::vector<std::uint16_t>> kSomeCassettes{
 // The small space of two rings of 36 to 44 and five cogs of 12 to 21, and its neighbours.
 INSTANTIATE_TEST_SUITE_P(
     SmallSpaces, AgainstEnumeration,
-    testing::Values(
+    ::testing::Values(
         BruteCase{"TwoRingsFiveCogsStepAtMost15Percent",
                   {2, 5, {36, 44}, {12, 21}, 50, 90, std::nullopt, 15, 50, {}}},
         BruteCase{"TwoRingsFiveCogsEveryDesignThatMeetsThem",
@@ -267,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {2, 2, {30, 40}, {10, 20}, 80, 60, std::nullopt, std::nullopt, 200, {}}},
         BruteCase{"CassetteListOnly",
                   {2, 5, {36, 44}, {11, 25}, 60, 80, std::nullopt, 20, 50, kSomeCassettes}}),
-    [](const testing::TestParamInfo<BruteCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BruteCase>& info) { return std::string(info.param.name); });
 
 struct NoneCase {
     const char* name;
@@ -275,7 +279,7 @@ struct NoneCase {
     FinderConstraint expected;
 };
 
-class NothingMeetsThem : public testing::TestWithParam<NoneCase> {};
+class NothingMeetsThem : public ::testing::TestWithParam<NoneCase> {};
 
 TEST_P(NothingMeetsThem, NamesTheConstraintThatExcludedTheMost) {
     const Space& space = GetParam().space;
@@ -296,7 +300,7 @@ TEST_P(NothingMeetsThem, NamesTheConstraintThatExcludedTheMost) {
 
 INSTANTIATE_TEST_SUITE_P(
     SmallSpaces, NothingMeetsThem,
-    testing::Values(
+    ::testing::Values(
         NoneCase{"LowestGearOutOfReach",
                  {2, 5, {36, 44}, {12, 21}, 30, 90, std::nullopt, 15, 50, {}},
                  FinderConstraint::LowestGear},
@@ -318,20 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoneCase{"NoCassetteOfTheCount",
                  {2, 6, {36, 44}, {11, 25}, 60, 80, std::nullopt, std::nullopt, 50, kSomeCassettes},
                  FinderConstraint::CassetteList}),
-    [](const testing::TestParamInfo<NoneCase>& info) { return std::string(info.param.name); });
-
-FinderConstraints ReferenceSearch() {
-    FinderConstraints constraints;
-    constraints.ringCount = 2;
-    constraints.cogCount = 11;
-    constraints.ringTeeth = {30, 53};
-    constraints.cogTeeth = {11, 34};
-    constraints.wheelDia = Real48::FromInt(27);
-    constraints.lowMax = *ReadExactDecimal("36");
-    constraints.highMin = *ReadExactDecimal("115");
-    constraints.maxStepPercent = *ReadExactDecimal("15");
-    return constraints;
-}
+    [](const ::testing::TestParamInfo<NoneCase>& info) { return std::string(info.param.name); });
 
 TEST(GearFinder, ReferenceSearchListsFiftyDesignsThatMeetIt) {
     const FinderResult found = FindGearing(ReferenceSearch());
@@ -387,13 +378,8 @@ TEST(GearFinder, CancelStopsTheSearchAndSaysSo) {
     const Case cases[] = {{"at the first call", 0}, {"after a few calls", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FinderConstraints constraints = ReferenceSearch();
         // A wide search with no step limit, which runs long enough to be stopped in its midst.
-        constraints.cogCount = 13;
-        constraints.cogTeeth = {9, 52};
-        constraints.ringTeeth = {22, 56};
-        constraints.ringCount = 3;
-        constraints.maxStepPercent.reset();
+        const FinderConstraints constraints = WidestSearch();
         int calls = 0;
         int callsAfterCancel = 0;
         const FinderResult result = FindGearing(constraints, [&](double done) {

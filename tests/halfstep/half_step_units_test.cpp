@@ -1,6 +1,7 @@
 #include "chart/chart_layout.h"
 #include "design_fixtures.h"
 #include "halfstep/half_step.h"
+#include "support/unit_choices.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,7 @@ Real48 Quarters(int quarters) {
 }
 
 using testing::MakeDesign;
-
-UnitChoice Units(GearUnit gear, int crankTenths = kDefaultCrankTenths,
-                 SpeedUnit speed = SpeedUnit::Mph) {
-    UnitChoice units;
-    units.gear = gear;
-    units.speed = speed;
-    units.crankTenths = crankTenths;
-    return units;
-}
+using testing::Units;
 
 GearSizeTable OneGear(const Real48& gear) {
     GearSizeTable table{};
@@ -63,12 +56,12 @@ TEST(HalfStepUnits, TheLowestGearInTheChosenUnit) {
          {"From 5.83 gain (low) CR1, FW2", "it's  1.13  to CR1, FW1."}},
         {"gain with the system's separator",
          halfway.gearSizes,
-         Units(GearUnit::Gain, 1725),
+         Units(GearUnit::Gain, SpeedUnit::Mph, 1725),
          ",",
          {"From 5,74 gain (low) CR1, FW2", "it's  1,13  to CR1, FW1."}},
         {"km/h changes nothing",
          halfway.gearSizes,
-         Units(GearUnit::Inches, kDefaultCrankTenths, SpeedUnit::Kmh),
+         Units(GearUnit::Inches, SpeedUnit::Kmh),
          ".",
          {"From 78.0\" (low) CR1, FW2", "it's  1.13  to CR1, FW1."}},
         {"development halfway rounds away from zero",
@@ -78,7 +71,7 @@ TEST(HalfStepUnits, TheLowestGearInTheChosenUnit) {
          {"From 8.63 m (low) CR1, FW1"}},
         {"gain halfway rounds away from zero",
          OneGear(Quarters(305)),
-         Units(GearUnit::Gain, 1270),
+         Units(GearUnit::Gain, SpeedUnit::Mph, 1270),
          ".",
          {"From 7.63 gain (low) CR1, FW1"}},
         {"a wide development widens its field",

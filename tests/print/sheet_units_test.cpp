@@ -1,6 +1,7 @@
 #include "chart/recording_canvas.h"
 #include "print/sheet_composition.h"
 #include "sheet_fixtures.h"
+#include "support/unit_choices.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 namespace dentelo {
 namespace {
+
+using testing::Units;
 
 constexpr int kDpi = 300;
 constexpr int kPitch = 42;
@@ -26,14 +29,6 @@ struct SheetUnitCase {
 
 void PrintTo(const SheetUnitCase& c, std::ostream* out) {
     *out << c.name;
-}
-
-UnitChoice Units(GearUnit gear, SpeedUnit speed, int crankTenths = kDefaultCrankTenths) {
-    UnitChoice units;
-    units.gear = gear;
-    units.speed = speed;
-    units.crankTenths = crankTenths;
-    return units;
 }
 
 class SheetInEachUnit : public ::testing::TestWithParam<SheetUnitCase> {};

@@ -1,4 +1,5 @@
 #include "settings/settings_file.h"
+#include "support/unit_choices.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 
 namespace dentelo {
 namespace {
+
+using testing::Units;
 
 constexpr WindowBounds kOwnBounds{208, 108, 600, 439};
 
@@ -26,14 +29,6 @@ const std::string kPreviousVersionFile = "[Configuration]\r\n"
                                          "\r\n"
                                          "[Other]\r\n"
                                          "Kept=yes\r\n";
-
-UnitChoice Units(GearUnit gear, SpeedUnit speed, int crankTenths) {
-    UnitChoice units;
-    units.gear = gear;
-    units.speed = speed;
-    units.crankTenths = crankTenths;
-    return units;
-}
 
 TEST(SettingsUnits, ReadsTheChoiceAndFallsBackToTheDefaults) {
     struct Case {

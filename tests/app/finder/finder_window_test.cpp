@@ -6,6 +6,7 @@
 #include "design/parts_catalogue.h"
 #include "help/recording_help_service.h"
 #include "main_window_fixture.h"
+#include "support/finder_searches.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -148,15 +149,8 @@ private slots:
         FinderFixture f;
         QVERIFY(f.Search(2, 9, "30-53", "11-34", "36", "115", "15"));
         // The same search through the core, to hold the window's list against.
-        FinderConstraints constraints;
-        constraints.ringCount = 2;
+        FinderConstraints constraints = testing::ReferenceSearch();
         constraints.cogCount = 9;
-        constraints.ringTeeth = {30, 53};
-        constraints.cogTeeth = {11, 34};
-        constraints.wheelDia = Real48::FromInt(27);
-        constraints.lowMax = *ReadExactDecimal("36");
-        constraints.highMin = *ReadExactDecimal("115");
-        constraints.maxStepPercent = *ReadExactDecimal("15");
         const FinderResult expected = FindGearing(constraints);
         QCOMPARE(f.List()->topLevelItemCount(), 50);
         QCOMPARE(static_cast<int>(expected.designs.size()), 50);

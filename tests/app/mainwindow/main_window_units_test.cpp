@@ -2,6 +2,8 @@
 
 #include "app/dialogs/unit_dialogs.h"
 #include "chart/recording_canvas.h"
+#include "support/unit_choices.h"
+#include "units_menu.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -12,25 +14,11 @@
 #include <QSpinBox>
 
 using namespace dentelo;
+using dentelo::testing::CheckedUnitItems;
+using dentelo::testing::ChooseUnitsItem;
+using dentelo::testing::Units;
 
 namespace {
-
-// Opens File > Units with the mouse and clicks the item, as a user does.
-void ChooseUnitsItem(const MainWindowFixture& f, const QString& itemName) {
-    auto* bar = f.Find<QMenuBar>("MainMenu");
-    auto* file = f.Find<QMenu>("FileMenu");
-    auto* units = f.Find<QMenu>("UnitsMenu");
-    QAction* item = f.window->findChild<QAction*>(itemName);
-    QVERIFY(bar != nullptr && file != nullptr && units != nullptr && item != nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
-    QVERIFY(QTest::qWaitForWindowExposed(file));
-    // The pointer resting on "Units" would open it after a delay; its access key opens it now.
-    QTest::mouseMove(file, file->actionGeometry(units->menuAction()).center());
-    QTest::keyClick(file, Qt::Key_U);
-    QVERIFY(QTest::qWaitForWindowExposed(units));
-    QTest::mouseClick(units, Qt::LeftButton, {}, units->actionGeometry(item).center());
-    QTRY_VERIFY(!units->isVisible() && !file->isVisible());
-}
 
 // The chart's texts as the surface paints them.
 QStringList ChartTexts(MainWindowFixture& f) {
@@ -46,24 +34,6 @@ QStringList ChartTexts(MainWindowFixture& f) {
 QString FirstHalfStepLine(const HalfStepWindow& halfStep) {
     const QListWidget* list = HalfStepList(halfStep);
     return list->count() > 0 ? list->item(0)->text() : QString();
-}
-
-QStringList CheckedUnitItems(const MainWindowFixture& f) {
-    QStringList checked;
-    for (QAction* action : f.Find<QMenu>("UnitsMenu")->actions()) {
-        if (action->isChecked()) {
-            checked << action->objectName();
-        }
-    }
-    return checked;
-}
-
-UnitChoice Units(GearUnit gear, SpeedUnit speed, int crankTenths) {
-    UnitChoice units;
-    units.gear = gear;
-    units.speed = speed;
-    units.crankTenths = crankTenths;
-    return units;
 }
 
 } // namespace
@@ -167,7 +137,7 @@ private slots:
         f.Click(display.toLatin1().constData());
         QCoreApplication::processEvents();
         for (const QString& item : items) {
-            ChooseUnitsItem(f, item);
+            ChooseUnitsItem(*f.window, item);
         }
         QVERIFY(f.kept.units == units);
         const QStringList texts = ChartTexts(f);
@@ -196,9 +166,9 @@ private slots:
         f.AttachHalfStepWindow();
         QVERIFY(f.Show());
         f.NewWorkedExample();
-        ChooseUnitsItem(f, "GearGainItem");
+        ChooseUnitsItem(*f.window, "GearGainItem");
         f.dialogs.crankLengthAnswers.push_back(answer);
-        ChooseUnitsItem(f, "CrankLengthItem");
+        ChooseUnitsItem(*f.window, "CrankLengthItem");
         QCOMPARE(f.dialogs.crankLengthRequests, std::vector<int>{1700});
         QCOMPARE(f.kept.units.crankTenths, crankTenths);
         QVERIFY(ChartTexts(f).contains(topLabel));
@@ -223,13 +193,13 @@ private slots:
         if (command == "TyreBtn") {
             f.Click("TyreBtn");
         } else {
-            ChooseUnitsItem(f, command);
+            ChooseUnitsItem(*f.window, command);
         }
         QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
         QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Error"));
         QCOMPARE(f.dialogs.errors[0].text, QStringLiteral("Value is not within required range"));
         QVERIFY(f.kept.units.IsDefault());
-        QCOMPARE(CheckedUnitItems(f), (QStringList{"GearInchesItem", "SpeedMphItem"}));
+        QCOMPARE(CheckedUnitItems(*f.window), (QStringList{"GearInchesItem", "SpeedMphItem"}));
         QVERIFY(f.dialogs.crankLengthRequests.empty());
         QVERIFY(f.dialogs.tyreSizeRequests.empty());
         QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("99.9"));

@@ -16,6 +16,7 @@ namespace dentelo {
 namespace {
 
 using testing::DotsOf;
+using testing::Joined;
 using testing::PdfText;
 using testing::PdfWord;
 using testing::ReadPdfText;
@@ -41,14 +42,6 @@ QList<double> HalfStepLineTops(const PdfText& pdf) {
         }
     }
     return tops;
-}
-
-QString Joined(const QList<PdfWord>& words) {
-    QStringList texts;
-    for (const auto& word : words) {
-        texts << word.text;
-    }
-    return texts.join(' ');
 }
 
 QStringList FilesIn(const QString& dir) {

@@ -10,6 +10,7 @@ namespace dentelo {
 namespace {
 
 using testing::DotsOf;
+using testing::Joined;
 using testing::PdfText;
 using testing::PdfWord;
 using testing::ReadPdfText;
@@ -17,14 +18,6 @@ using testing::WordsOnLine;
 
 // The report's printable area starts a sixth of an inch from the page's edges.
 constexpr double kMargin = 50;
-
-QString Joined(const QList<PdfWord>& words) {
-    QStringList texts;
-    for (const auto& word : words) {
-        texts << word.text;
-    }
-    return texts.join(' ');
-}
 
 // The line whose first word is `first`, as the words stand on the page.
 QList<PdfWord> LineStartingWith(const PdfText& pdf, const QString& first) {

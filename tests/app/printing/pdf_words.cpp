@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +70,14 @@ QList<PdfWord> WordsOnLine(const PdfText& text, double top, double marginDots, d
     std::sort(line.begin(), line.end(),
               [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
     return line;
+}
+
+QString Joined(const QList<PdfWord>& words) {
+    QStringList texts;
+    for (const auto& word : words) {
+        texts << word.text;
+    }
+    return texts.join(' ');
 }
 
 } // namespace dentelo::testing

@@ -38,4 +38,7 @@ inline double DotsOf(double points, double marginDots) {
 QList<PdfWord> WordsOnLine(const PdfText& text, double top, double marginDots,
                            double tolerance = 4);
 
+// The words' texts, one space between each two, as a line reads.
+QString Joined(const QList<PdfWord>& words);
+
 } // namespace dentelo::testing

@@ -6,6 +6,7 @@
 #include "app/printing/print_command.h"
 #include "help/recording_help_service.h"
 #include "main_window_fixture.h"
+#include "program_under_test.h"
 #include "render/painter_canvas.h"
 #include "settings/settings_file.h"
 
@@ -37,12 +38,11 @@ namespace {
 
 // The whole program started in a fresh start directory, answered through scripted dialogs
 // and a recording help service.
-struct ProgramFixture {
+struct ProgramFixture : testing::ProgramUnderTest {
     QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    FaultyFileSystem files;
-    testing::RecordingHelpService help;
-    std::unique_ptr<DenteloProgram> program;
+
+    // The program ends before its start directory is removed.
+    ~ProgramFixture() { program.reset(); }
 
     // Another start directory than the fresh one, when set.
     QString startDirectory;
@@ -62,27 +62,7 @@ struct ProgramFixture {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    void Start() {
-        program = std::make_unique<DenteloProgram>(StartDirectory(),
-                                                   ProgramServices{dialogs, files, help});
-        program->Show();
-        program->Window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&program->Window()));
-    }
-
-    MainWindow& Window() { return program->Window(); }
-    template <typename T = QWidget> T* Find(const char* name) {
-        return Window().findChild<T*>(QString::fromLatin1(name));
-    }
-
-    void Enter(const char* fieldName, const QString& text) {
-        EntryField* field = Find<EntryField>(fieldName);
-        field->setFocus(Qt::MouseFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
+    void Start() { StartIn(StartDirectory()); }
 
     void NewDesign(std::initializer_list<const char*> rings,
                    std::initializer_list<const char*> cogs) {

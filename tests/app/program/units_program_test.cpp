@@ -7,8 +7,10 @@
 #include "help/recording_help_service.h"
 #include "main_window_fixture.h"
 #include "printing/pdf_words.h"
+#include "program_under_test.h"
 #include "render/painter_canvas.h"
 #include "settings/kept_settings.h"
+#include "units_menu.h"
 
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -28,33 +30,8 @@ namespace {
 
 // The whole program in a start directory that outlives one run, so a second run reads what the
 // first one wrote.
-struct Run {
-    ScriptedDialogs dialogs;
-    FaultyFileSystem files;
-    testing::RecordingHelpService help;
-    std::unique_ptr<DenteloProgram> program;
-
-    explicit Run(const QString& startDirectory) {
-        program =
-            std::make_unique<DenteloProgram>(startDirectory, ProgramServices{dialogs, files, help});
-        program->Show();
-        program->Window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&program->Window()));
-    }
-
-    MainWindow& Window() { return program->Window(); }
-    template <typename T = QWidget> T* Find(const char* name) {
-        return Window().findChild<T*>(QString::fromLatin1(name));
-    }
-
-    void Enter(const char* fieldName, const QString& text) {
-        auto* field = Find<EntryField>(fieldName);
-        field->setFocus(Qt::MouseFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
+struct Run : testing::ProgramUnderTest {
+    explicit Run(const QString& startDirectory) { StartIn(startDirectory); }
 
     void NewWorkedExample() {
         QTest::mouseClick(Find("NewFileBtn"), Qt::LeftButton);
@@ -67,32 +44,10 @@ struct Run {
         }
     }
 
-    // File > Units > the item, with the mouse and the submenu's access key.
     void Choose(const char* itemName) {
-        auto* bar = Find<QMenuBar>("MainMenu");
-        auto* file = Find<QMenu>("FileMenu");
-        auto* units = Find<QMenu>("UnitsMenu");
-        QAction* item = Window().findChild<QAction*>(QString::fromLatin1(itemName));
-        QVERIFY(item != nullptr);
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(file->menuAction()).center());
-        QVERIFY(QTest::qWaitForWindowExposed(file));
-        QTest::mouseMove(file, file->actionGeometry(units->menuAction()).center());
-        QTest::keyClick(file, Qt::Key_U);
-        QVERIFY(QTest::qWaitForWindowExposed(units));
-        QTest::mouseClick(units, Qt::LeftButton, {}, units->actionGeometry(item).center());
-        QTRY_VERIFY(!file->isVisible());
+        testing::ChooseUnitsItem(Window(), QString::fromLatin1(itemName));
     }
-
-    QStringList CheckedItems() {
-        QStringList checked;
-        for (QAction* action : Find<QMenu>("UnitsMenu")->actions()) {
-            if (action->isChecked()) {
-                checked << action->objectName();
-            }
-        }
-        return checked;
-    }
+    QStringList CheckedItems() { return testing::CheckedUnitItems(Window()); }
 
     // Ctrl+X; a typed design is let go without saving.
     void Exit() {

@@ -10,6 +10,7 @@
 #include "help/recording_help_service.h"
 #include "main_window_fixture.h"
 #include "measuring_canvas.h"
+#include "program_under_test.h"
 #include "render/painter_canvas.h"
 
 #include <QGroupBox>
@@ -27,34 +28,15 @@ using namespace dentelo;
 
 namespace {
 
-struct Program {
+struct Program : testing::ProgramUnderTest {
     QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    FaultyFileSystem files;
-    testing::RecordingHelpService help;
-    std::unique_ptr<DenteloProgram> program;
 
-    Program() {
-        program = std::make_unique<DenteloProgram>(dir.path() + QStringLiteral("/"),
-                                                   ProgramServices{dialogs, files, help});
-        program->Show();
-        program->Window().activateWindow();
-    }
+    Program() { StartIn(dir.path() + QStringLiteral("/")); }
+    // The program ends before its start directory is removed.
+    ~Program() { program.reset(); }
 
-    MainWindow& Window() { return program->Window(); }
-    template <typename T = QWidget> T* Find(const QString& name) {
-        return Window().findChild<T*>(name);
-    }
     void Click(const char* name) {
         QTest::mouseClick(Find(QString::fromLatin1(name)), Qt::LeftButton);
-    }
-    void Enter(const QString& fieldName, const QString& text) {
-        auto* field = Find<EntryField>(fieldName);
-        field->setFocus(Qt::MouseFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
-        QCoreApplication::processEvents();
     }
     void NewDesign(const QStringList& rings, const QStringList& cogs) {
         Click("NewFileBtn");
