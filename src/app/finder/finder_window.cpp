@@ -345,6 +345,13 @@ std::optional<FinderConstraints> FinderWindow::ReadConstraints() {
     return constraints;
 }
 
+void FinderWindow::FollowUnits() {
+    const UnitChoice units = m_host.units ? m_host.units() : UnitChoice{};
+    const QString unit = QString::fromLatin1(GearUnitSymbol(units.gear));
+    m_lowUnit->setText(unit);
+    m_highUnit->setText(unit);
+}
+
 void FinderWindow::Find() {
     if (m_current) {
         m_current->cancel = true; // its results, when they come, are dropped
