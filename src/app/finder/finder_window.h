@@ -74,6 +74,7 @@ private:
     // The constraints of the values shown, or empty with a message in the list.
     std::optional<FinderConstraints> ReadConstraints();
     void ShowMessage(const QString& text);
+    void FitListColumns();
     void ShowProgress(const std::shared_ptr<Run>& run, double done);
     void ShowResult(const std::shared_ptr<Run>& run, const FinderResult& result);
     void UpdateButtons();

@@ -451,6 +451,34 @@ private slots:
         }
     }
 
+    // The list of a search with many cogs shows every column whole, the last one too, without
+    // scrolling sideways.
+    void everyColumnOfTheListShowsWhole_data() {
+        QTest::addColumn<int>("cogs");
+        QTest::newRow("eleven cogs") << 11;
+        QTest::newRow("thirteen cogs") << 13;
+    }
+    void everyColumnOfTheListShowsWhole() {
+        QFETCH(int, cogs);
+        FinderFixture f;
+        QVERIFY(f.Search(1, cogs, "40-42", "10-28", "60", "100", ""));
+        QVERIFY(f.List()->topLevelItemCount() > 1);
+        QCOMPARE(f.Cell(0, 1).split(' ').size(), cogs);
+        QCoreApplication::processEvents();
+        const QHeaderView* header = f.List()->header();
+        const int last = f.List()->columnCount() - 1;
+        QCOMPARE(header->sectionViewportPosition(0), 0);
+        QVERIFY2(header->sectionViewportPosition(last) + header->sectionSize(last) <=
+                     f.List()->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 in %3")
+                                .arg(header->sectionViewportPosition(last))
+                                .arg(header->sectionSize(last))
+                                .arg(f.List()->viewport()->width())));
+        for (int c = 0; c <= last; ++c) {
+            QVERIFY(header->sectionSize(c) >= header->sectionSizeHint(c));
+        }
+    }
+
     void helpButtonAsksForTheFindersTopic() {
         FinderFixture f;
         f.finder->show();
