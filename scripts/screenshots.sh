@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Makes the screenshots of the README and the metainfo from the real program under Xvfb: the
-# main window with the worked design in Gears and in Speeds, and the half-step window. The
-# program is started unchanged in an empty start directory with the screenshot driver
+# main window with the worked design in Gears and in Speeds, the half-step window, the
+# twelve-speed example in development and in km/h, the compared example pair and the gear
+# finder with its list. The
+# program is started unchanged, in a start directory that holds only the two example designs
+# the driver opens, with the screenshot driver
 # (src/app/screenshots) preloaded; the driver types the design, takes the pictures and closes
 # the program. The pictures go to docs/screenshots/.
 #   bash scripts/screenshots.sh [BUILD_DIR]     (default: build)
@@ -24,6 +27,7 @@ fi
 start_dir=$(mktemp -d)
 trap 'rm -rf "$start_dir"' EXIT
 status=0
+cp examples/worked-example.dgn examples/twelve-speed.dgn "$start_dir"/
 (
     cd "$start_dir"
     # Only the program gets the driver, not Xvfb or xauth.
@@ -33,7 +37,8 @@ status=0
 
 # Whatever pictures were made are kept, so one missing window does not cost the others.
 mkdir -p docs/screenshots
-for picture in main-gears.png main-speeds.png half-step.png; do
+for picture in main-gears.png main-speeds.png half-step.png twelve-development.png \
+    twelve-kmh.png compare.png finder.png; do
     if [[ -s $start_dir/$picture ]]; then
         cp "$start_dir/$picture" "docs/screenshots/$picture"
         echo "docs/screenshots/$picture"

@@ -74,6 +74,10 @@ void ReadDesignFile(FileSystem& fs, int handle, DesignRecord& record) {
 
 void WriteDesignFile(FileSystem& fs, const std::string& path, const DesignRecord& record) {
     if (!record.FitsRecord()) {
+        // Checked before the file is touched, so a refused save leaves it as it was.
+        if (const std::string refusal = DesignTextRefusal(record); !refusal.empty()) {
+            throw UserError(refusal);
+        }
         const std::string text = DesignText(record);
         ThrowIfFailed(ReplaceFileContents(fs, path, text.data(), text.size()));
         return;

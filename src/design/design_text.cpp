@@ -149,6 +149,37 @@ std::string DesignText(const DesignRecord& record) {
     return design.dump(2) + "\n";
 }
 
+std::string DesignTextRefusal(const DesignRecord& record) {
+    const std::string start = "A design of more than nine cogs cannot be saved with ";
+    for (int i = 1; i <= layout::kRings; ++i) {
+        if (record.Ring(i) > kMaxTeeth) {
+            return start + "a chain ring of more than " + std::to_string(kMaxTeeth) + " teeth";
+        }
+    }
+    for (int j = 1; j <= layout::kCogs; ++j) {
+        if (record.Cog(j) > kMaxTeeth) {
+            return start + "a cog of more than " + std::to_string(kMaxTeeth) + " teeth";
+        }
+    }
+    if (record.DispMode() < -1 || record.DispMode() > 1) {
+        return start + "a damaged display option";
+    }
+    if (record.HSOnTop() > 1) {
+        return start + "a damaged half-step window setting";
+    }
+    if (!Utf8ToWindows1252(Windows1252ToUtf8(record.Desc()))) {
+        return start + "a description character outside the code page";
+    }
+    // Whatever else the reader might refuse: what is written must read back as this design.
+    DesignRecord readBack;
+    try {
+        ReadDesignText(DesignText(record), readBack);
+    } catch (const UserError&) {
+        return start + "its present values";
+    }
+    return {};
+}
+
 void ReadDesignText(std::string_view text, DesignRecord& record) {
     if (text.size() > kDesignTextMaxBytes) {
         throw UserError("The design file is larger than 1 MiB");

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <unistd.h>
@@ -355,6 +356,79 @@ TEST_F(DesignFileFormatTest, ALongRunOfRecordsStartingWithABraceStillOpens) {
     const std::string path = PathOf("records.dgn");
     WriteBytes(path, bytes);
     EXPECT_EQ(ReadAsOpen(path).Bytes(), last.Bytes());
+}
+
+// A damaged record that gains a tenth cog, changed in one way that the text format's reader
+// would refuse.
+struct UnwritableCase {
+    const char* name;
+    std::function<void(DesignRecord&)> damage;
+    std::string refusal;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnwritableCase& c) {
+    return out << c.name;
+}
+
+class UnwritableDesignText : public DesignFileFormatTest,
+                             public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableDesignText, SaveIsRefusedAndTheFileOnDiskIsUntouched) {
+    const UnwritableCase& c = GetParam();
+    const std::string path = PathOf("kept.dgn");
+    const std::string before = DesignText(TwelveSpeed());
+    WriteBytes(path, before);
+    DesignRecord record = TwelveSpeed();
+    c.damage(record);
+    EXPECT_EQ(DesignTextRefusal(record), c.refusal);
+    try {
+        WriteDesignFile(HostFileSystem(), path, record);
+        FAIL() << "saved";
+    } catch (const UserError& error) {
+        EXPECT_EQ(std::string(error.what()), c.refusal);
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    // No temporary file is left beside it either.
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+const std::string kUnwritable = "A design of more than nine cogs cannot be saved with ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableDesignText,
+    ::testing::Values(
+        UnwritableCase{"ring_of_100", [](DesignRecord& r) { r.SetRing(2, 100); },
+                       kUnwritable + "a chain ring of more than 99 teeth"},
+        UnwritableCase{"ring_of_65535", [](DesignRecord& r) { r.SetRing(3, 65535); },
+                       kUnwritable + "a chain ring of more than 99 teeth"},
+        UnwritableCase{"first_cog_of_100", [](DesignRecord& r) { r.SetCog(1, 100); },
+                       kUnwritable + "a cog of more than 99 teeth"},
+        UnwritableCase{"thirteenth_cog_of_100", [](DesignRecord& r) { r.SetCog(13, 100); },
+                       kUnwritable + "a cog of more than 99 teeth"},
+        UnwritableCase{"display_mode_7", [](DesignRecord& r) { r.SetDispMode(7); },
+                       kUnwritable + "a damaged display option"},
+        UnwritableCase{"display_mode_minus_2", [](DesignRecord& r) { r.SetDispMode(-2); },
+                       kUnwritable + "a damaged display option"},
+        UnwritableCase{"half_step_on_top_2", [](DesignRecord& r) { r.SetHSOnTop(2); },
+                       kUnwritable + "a damaged half-step window setting"},
+        UnwritableCase{"description_byte_undefined_in_the_code_page",
+                       [](DesignRecord& r) { r.SetDesc("Road \x81"); },
+                       kUnwritable + "a description character outside the code page"}),
+    [](const ::testing::TestParamInfo<UnwritableCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(DesignFileFormatTest, TheLargestValuesTheFormatHoldsStillSaveAndReadBack) {
+    const std::string path = PathOf("edge.dgn");
+    DesignRecord record = TwelveSpeed();
+    record.SetRing(1, 99);
+    record.SetCog(13, 99);
+    record.SetDispMode(-1);
+    record.SetHSOnTop(0);
+    record.SetDesc("\x80\x9f\xff");
+    EXPECT_EQ(DesignTextRefusal(record), "");
+    WriteDesignFile(HostFileSystem(), path, record);
+    ExpectSameDesign(ReadAsOpen(path), record);
 }
 
 } // namespace

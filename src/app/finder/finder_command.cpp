@@ -45,6 +45,16 @@ FinderCommand::FinderCommand(MainWindow& window, std::function<void(int topic)> 
         QStringLiteral("Find the chain rings and cogs that give the gears you want.")));
     SetHelpContext(m_item, kFinderHelpTopic);
     connect(m_item, &QAction::triggered, this, [this] { m_window.RunCommand([this] { Show(); }); });
+    // The main window handles a unit item first, so the finder then reads the new unit.
+    for (const char* name : {"GearInchesItem", "GearDevelopmentItem", "GearGainItem"}) {
+        if (QAction* unitItem = window.findChild<QAction*>(QString::fromLatin1(name))) {
+            connect(unitItem, &QAction::triggered, this, [this] {
+                if (m_finder) {
+                    m_finder->FollowUnits();
+                }
+            });
+        }
+    }
 }
 
 FinderCommand::~FinderCommand() = default;
@@ -70,6 +80,7 @@ void FinderCommand::Show() {
         SetHelpContext(m_finder.get(), kFinderHelpTopic);
         new F1HelpFilter(m_finder.get(), m_help, m_reportError);
     }
+    m_finder->FollowUnits();
     m_finder->show();
     m_finder->raise();
     m_finder->activateWindow();

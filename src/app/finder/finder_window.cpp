@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -345,6 +347,13 @@ std::optional<FinderConstraints> FinderWindow::ReadConstraints() {
     return constraints;
 }
 
+void FinderWindow::FollowUnits() {
+    const UnitChoice units = m_host.units ? m_host.units() : UnitChoice{};
+    const QString unit = QString::fromLatin1(GearUnitSymbol(units.gear));
+    m_lowUnit->setText(unit);
+    m_highUnit->setText(unit);
+}
+
 void FinderWindow::Find() {
     if (m_current) {
         m_current->cancel = true; // its results, when they come, are dropped
@@ -449,9 +458,31 @@ void FinderWindow::ShowResult(const std::shared_ptr<Run>& run, const FinderResul
     }
     if (!m_designs.empty()) {
         m_list->setCurrentItem(m_list->topLevelItem(0));
+        FitListColumns();
     }
     UpdateButtons();
     emit SearchEnded();
+}
+
+void FinderWindow::FitListColumns() {
+    // The window widens, as far as the screen allows, until every column of the list shows
+    // whole, so that the last one is not hidden behind a horizontal scroll bar.
+    m_list->header()->resizeSections(QHeaderView::ResizeToContents);
+    const int columns = m_list->header()->length();
+    const int needed = columns + 2 * m_list->frameWidth() +
+                       m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const int missing = needed - m_list->width();
+    if (missing <= 0 || isMaximized() || isFullScreen()) {
+        return;
+    }
+    int width = this->width() + missing;
+    if (const QScreen* shown = screen()) {
+        const int frame = frameGeometry().width() - this->width();
+        width = std::min(width, shown->availableGeometry().width() - frame);
+    }
+    if (width > this->width()) {
+        resize(width, height());
+    }
 }
 
 void FinderWindow::ShowMessage(const QString& text) {

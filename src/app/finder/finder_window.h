@@ -56,6 +56,9 @@ public:
     // Starts a search with the values shown; a search still running is cancelled and its
     // results are never shown.
     void Find();
+    // Shows beside the limits the gear unit that the next search reads them in, once the main
+    // window's unit has changed; the list keeps the unit it was found in.
+    void FollowUnits();
     void CancelSearch();
     void UseChosen();
     bool Searching() const { return m_current != nullptr; }
@@ -71,6 +74,7 @@ private:
     // The constraints of the values shown, or empty with a message in the list.
     std::optional<FinderConstraints> ReadConstraints();
     void ShowMessage(const QString& text);
+    void FitListColumns();
     void ShowProgress(const std::shared_ptr<Run>& run, double done);
     void ShowResult(const std::shared_ptr<Run>& run, const FinderResult& result);
     void UpdateButtons();

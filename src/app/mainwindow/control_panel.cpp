@@ -106,14 +106,20 @@ void BuildControlPanel(MainWindowWidgets& w) {
     // it always was.
     w.moreCogsColumn = new QWidget(w.freeWheelGroup);
     w.moreCogsColumn->setObjectName(QStringLiteral("FWMoreCogsColumn"));
-    w.moreCogsColumn->setGeometry(89 - 8, 0, kMoreCogsWidth, 257);
+    // The column begins just after the first column's fields, so that a caption wider than
+    // its place ("Large 13" in a wider substitute font) grows to the left into the gap between
+    // the columns, as the first column's captions do, instead of being cut.
+    constexpr int kColumnLeft = 52 + 25 + 1;
+    constexpr int kColumnGrowth = 89 - 8 - kColumnLeft;
+    w.moreCogsColumn->setGeometry(kColumnLeft, 0, kMoreCogsWidth + kColumnGrowth, 257);
     w.moreCogsColumn->hide();
     for (int j = 9; j < 13; ++j) {
         const int row = j - 9;
         const QString caption = j == 12 ? QStringLiteral("Large 13") : QString::number(j + 1);
-        Label(w.moreCogsColumn, caption, 0, 24 + 26 * row, 46);
-        w.cogFields[j] = Field(w.moreCogsColumn, QStringLiteral("FW%1Field").arg(j + 1),
-                               TeethFormat(), {50, cogTops[row], 25, 19}, CogHint(j + 1), 101);
+        Label(w.moreCogsColumn, caption, kColumnGrowth, 24 + 26 * row, 46);
+        w.cogFields[j] =
+            Field(w.moreCogsColumn, QStringLiteral("FW%1Field").arg(j + 1), TeethFormat(),
+                  {kColumnGrowth + 50, cogTops[row], 25, 19}, CogHint(j + 1), 101);
     }
 
     Label(panel, QStringLiteral("Wheel Dia"), 8, 176, 62);

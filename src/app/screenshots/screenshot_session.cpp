@@ -4,14 +4,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 #include <QtTest>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -48,6 +54,28 @@ void Settle() {
 
 QString PlainText(QString text) {
     return text.remove(QLatin1Char('&'));
+}
+
+// The worked design with the closer cassette 12 to 26, written beside it for the comparison.
+bool WriteCloserCassette(const QString& worked, const QString& path) {
+    QFile in(worked);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QByteArray record = in.readAll();
+    if (record.size() != 61) {
+        return false;
+    }
+    const int cogs[] = {12, 14, 16, 18, 20, 23, 26, 0, 0};
+    for (int j = 0; j < 9; ++j) {
+        record[32 + 2 * j] = static_cast<char>(cogs[j]);
+        record[33 + 2 * j] = 0;
+    }
+    const QByteArray description = "Road 12-26";
+    record[0] = static_cast<char>(description.size());
+    record.replace(1, description.size(), description);
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(record) == record.size();
 }
 
 } // namespace
@@ -97,8 +125,104 @@ void ScreenshotSession::Run() {
     Save(halfStep, QStringLiteral("half-step.png"));
 
     halfStep->close();
+
+    // The newer pictures need the example designs, which the script puts in the start
+    // directory; without them the session ends with the three pictures above.
+    const QString twelve = QDir::current().filePath(QStringLiteral("twelve-speed.dgn"));
+    const QString worked = QDir::current().filePath(QStringLiteral("worked-example.dgn"));
+    if (QFile::exists(twelve) && QFile::exists(worked)) {
+        TakeNewerPictures(twelve, worked);
+    }
     m_mainWindow->close();
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
+void ScreenshotSession::TakeNewerPictures(const QString& twelve, const QString& worked) {
+    // The twelve-speed example in development and in km/h.
+    OpenThroughDialog(Action(QStringLiteral("FileOpenItem")), twelve);
+    Action(QStringLiteral("GearDevelopmentItem"))->trigger();
+    Action(QStringLiteral("SpeedKmhItem"))->trigger();
+    ChooseDisplay(QStringLiteral("Gears"));
+    Save(m_mainWindow, QStringLiteral("twelve-development.png"));
+    ChooseDisplay(QStringLiteral("Speeds"));
+    Save(m_mainWindow, QStringLiteral("twelve-kmh.png"));
+    Action(QStringLiteral("GearInchesItem"))->trigger();
+    Action(QStringLiteral("SpeedMphItem"))->trigger();
+    ChooseDisplay(QStringLiteral("Gears"));
+
+    // The example pair compared.
+    const QString closer = QDir::current().filePath(QStringLiteral("road-12-26.dgn"));
+    if (!WriteCloserCassette(worked, closer)) {
+        throw SessionFailure("could not write " + closer.toStdString());
+    }
+    OpenThroughDialog(Action(QStringLiteral("FileOpenItem")), worked);
+    OpenThroughDialog(Action(QStringLiteral("FileCompareItem")), closer);
+    Save(m_mainWindow, QStringLiteral("compare.png"));
+    Action(QStringLiteral("FileEndComparisonItem"))->trigger();
+    Settle();
+
+    // The gear finder with the list of its first search.
+    Action(QStringLiteral("ToolsFindGearingItem"))->trigger();
+    Settle();
+    QWidget* finder = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->objectName() == QLatin1String("FinderWindow")) {
+            finder = window;
+        }
+    }
+    if (finder == nullptr || !QTest::qWaitForWindowExposed(finder)) {
+        throw SessionFailure("the finder did not appear");
+    }
+    auto* find = finder->findChild<QPushButton*>(QStringLiteral("FindButton"));
+    auto* use = finder->findChild<QPushButton*>(QStringLiteral("UseButton"));
+    auto* list = finder->findChild<QTreeWidget*>(QStringLiteral("ResultList"));
+    if (find == nullptr || use == nullptr || list == nullptr) {
+        throw SessionFailure("the finder has no Find button, Use button or list");
+    }
+    QTest::mouseClick(find, Qt::LeftButton);
+    if (!QTest::qWaitFor([use] { return use->isEnabled(); }, 60000)) {
+        throw SessionFailure("the finder's search found nothing");
+    }
+    Settle();
+    Save(finder, QStringLiteral("finder.png"));
+    finder->close();
+}
+
+void ScreenshotSession::OpenThroughDialog(QAction* command, const QString& path) {
+    // The dialogs run loops of their own and are answered from inside them: the question about
+    // unsaved changes with Discard, then the file dialog with the path.
+    bool answered = false;
+    int tries = 0;
+    std::function<void()> answer = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+            if (QAbstractButton* discard = question->button(QMessageBox::Discard)) {
+                discard->click();
+            }
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // Typed into the name field and entered, as a user does.
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setText(path);
+                QTest::keyClick(name, Qt::Key_Return);
+                answered = !dialog->isVisible();
+            }
+            if (answered) {
+                return;
+            }
+        }
+        if (++tries < kMostWaits) {
+            QTimer::singleShot(kWaitStepMs, this, answer);
+        }
+    };
+    QTimer::singleShot(kWaitStepMs, this, answer);
+    command->trigger();
+    // Lets the last scheduled try run out before `answer` goes out of scope.
+    const bool settled = QTest::qWaitFor([&] { return answered || tries >= kMostWaits; },
+                                         kWaitStepMs * (kMostWaits + 1));
+    Settle();
+    if (!settled || !answered) {
+        throw SessionFailure("no file dialog to open " + path.toStdString());
+    }
 }
 
 QWidget* ScreenshotSession::FindMainWindow() const {

@@ -9,7 +9,8 @@ class QWidget;
 namespace dentelo {
 
 // Works the running program as a user would: a new design with the worked example typed into
-// its fields, the main window photographed in Gears and in Speeds, then the half-step window.
+// its fields, the main window photographed in Gears and in Speeds, then the half-step window;
+// with the example designs in the start directory also the newer features.
 // The pictures go into the current directory, the program's start directory; then the program
 // is closed. Widgets and actions are found by their object names.
 class ScreenshotSession final : public QObject {
@@ -29,6 +30,11 @@ private:
     void Type(const QString& fieldName, const QString& text);
     void ChooseDisplay(const QString& option);
     QWidget* ShowHalfStepWindow();
+    // The twelve-speed example in development and km/h, the compared example pair and the
+    // gear finder with a result list.
+    void TakeNewerPictures(const QString& twelve, const QString& worked);
+    // Runs a command that asks for a file to open and answers its dialog with `path`.
+    void OpenThroughDialog(QAction* command, const QString& path);
     void Save(QWidget* window, const QString& fileName);
     void Fail(const QString& reason);
 

@@ -10,9 +10,11 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -443,12 +445,138 @@ private slots:
         }
     }
 
+    // The list of a search with many cogs shows every column whole, the last one too, without
+    // scrolling sideways.
+    void everyColumnOfTheListShowsWhole_data() {
+        QTest::addColumn<int>("cogs");
+        QTest::newRow("eleven cogs") << 11;
+        QTest::newRow("thirteen cogs") << 13;
+    }
+    void everyColumnOfTheListShowsWhole() {
+        QFETCH(int, cogs);
+        FinderFixture f;
+        QVERIFY(f.Search(1, cogs, "40-42", "10-28", "60", "100", ""));
+        QVERIFY(f.List()->topLevelItemCount() > 1);
+        QCOMPARE(f.Cell(0, 1).split(' ').size(), cogs);
+        QCoreApplication::processEvents();
+        const QHeaderView* header = f.List()->header();
+        const int last = f.List()->columnCount() - 1;
+        QCOMPARE(header->sectionViewportPosition(0), 0);
+        QVERIFY2(header->sectionViewportPosition(last) + header->sectionSize(last) <=
+                     f.List()->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 in %3")
+                                .arg(header->sectionViewportPosition(last))
+                                .arg(header->sectionSize(last))
+                                .arg(f.List()->viewport()->width())));
+        for (int c = 0; c <= last; ++c) {
+            QVERIFY(header->sectionSize(c) >= header->sectionSizeHint(c));
+        }
+    }
+
     void helpButtonAsksForTheFindersTopic() {
         FinderFixture f;
         f.finder->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.finder.get()));
         f.Press("HelpButton");
         QCOMPARE(f.helpTopics, (std::vector<int>{kFinderHelpTopic}));
+    }
+
+    // The units chosen in the main window's File > Units reach the finder opened from its Tools
+    // menu: the limits are read in metres, and the design used from the list meets them in the
+    // chart the main window then shows.
+    void theMainWindowsGearUnitReachesTheFinderThroughTheMenus() {
+        QLocale::setDefault(QLocale::c());
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        FaultyFileSystem files;
+        dentelo::testing::RecordingHelpService help;
+        DenteloProgram program(dir.path() + QStringLiteral("/"),
+                               ProgramServices{dialogs, files, help});
+        program.Show();
+        MainWindow& window = program.Window();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto item = [&](const char* name) {
+            return window.findChild<QAction*>(QString::fromLatin1(name));
+        };
+        const auto openFinder = [&]() -> FinderWindow* {
+            item("ToolsFindGearingItem")->trigger();
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QStringLiteral("FinderWindow") && top->isVisible()) {
+                    return qobject_cast<FinderWindow*>(top);
+                }
+            }
+            return nullptr;
+        };
+        FinderWindow* finder = openFinder();
+        QVERIFY(finder);
+        const auto unitShown = [&] {
+            return finder->findChild<QLabel*>(QStringLiteral("LowestGearUnit"))->text() + " " +
+                   finder->findChild<QLabel*>(QStringLiteral("HighestGearUnit"))->text();
+        };
+        QCOMPARE(unitShown(), QStringLiteral("in in"));
+        // Changed while the finder is open, and again once it is opened anew.
+        item("GearDevelopmentItem")->trigger();
+        QCOMPARE(unitShown(), QStringLiteral("m m"));
+        finder->close();
+        item("GearGainItem")->trigger();
+        item("GearDevelopmentItem")->trigger();
+        QCOMPARE(openFinder(), finder);
+        QCOMPARE(unitShown(), QStringLiteral("m m"));
+
+        const auto put = [&](const char* name, const QString& text) {
+            QWidget* widget = finder->findChild<QWidget*>(QString::fromLatin1(name));
+            widget->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(widget, text);
+            QTest::keyClick(widget, Qt::Key_Tab);
+        };
+        put("RingCountBox", "2");
+        put("CogCountBox", "5");
+        put("RingTeethFromBox", "36");
+        put("RingTeethToBox", "44");
+        put("CogTeethFromBox", "12");
+        put("CogTeethToBox", "21");
+        put("LowestGearField", "3.99");
+        put("HighestGearField", "7.2");
+        QSignalSpy ended(finder, &FinderWindow::SearchEnded);
+        QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("FindButton")),
+                          Qt::LeftButton);
+        QVERIFY(ended.count() > 0 || ended.wait(20000));
+        auto* list = finder->findChild<QTreeWidget*>(QStringLiteral("ResultList"));
+        QVERIFY(list->topLevelItemCount() > 0);
+        QCOMPARE(list->headerItem()->text(2), QStringLiteral("Low (m)"));
+        QCOMPARE(list->headerItem()->text(3), QStringLiteral("High (m)"));
+        const QString low = list->topLevelItem(0)->text(2);
+        const QString high = list->topLevelItem(0)->text(3);
+        QVERIFY2(low.toDouble() <= 3.99, qPrintable(low));
+        QVERIFY2(high.toDouble() >= 7.2, qPrintable(high));
+
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("UseButton")),
+                          Qt::LeftButton);
+        QCoreApplication::processEvents();
+        // The chart of the main window shows the same extremes, in metres.
+        const QRegularExpression number(QStringLiteral("[0-9]+\\.[0-9]+"));
+        QStringList labels;
+        double lowest = 1e9;
+        double highest = 0;
+        for (const auto& ring : window.Tables().cells) {
+            for (const ChartCell& cell : ring) {
+                const auto match = number.match(QString::fromStdString(cell.label));
+                if (match.hasMatch()) {
+                    labels << match.captured();
+                    lowest = std::min(lowest, match.captured().toDouble());
+                    highest = std::max(highest, match.captured().toDouble());
+                }
+            }
+        }
+        QCOMPARE(labels.size(), 10);
+        QCOMPARE(QString::number(lowest, 'f', 2), low);
+        QCOMPARE(QString::number(highest, 'f', 2), high);
+        QVERIFY(lowest <= 3.99);
+        QVERIFY(highest >= 7.2);
+        QCOMPARE(QString::fromStdString(window.Tables().firstHeading),
+                 QStringLiteral("Development (m)"));
     }
 
     void toolsMenuOpensTheFinderBesideTheMainWindow() {

@@ -1,9 +1,11 @@
 #include "main_window_fixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace dentelo;
@@ -71,6 +73,67 @@ private slots:
 
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
+    }
+
+    // A damaged record whose teeth the text format cannot hold, grown past nine cogs: Save and
+    // Save As refuse it through the error box, and neither the file nor the design is lost.
+    void aDamagedDesignGrownPastNineCogsIsNotSavedUnreadable_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Save onto the opened file") << "SaveFileBtn";
+        QTest::newRow("Save As onto another file") << "FileSaveAsItem";
+    }
+    void aDamagedDesignGrownPastNineCogsIsNotSavedUnreadable() {
+        QFETCH(QString, button);
+        QTemporaryDir dir;
+        const QString opened = dir.filePath(QStringLiteral("double.dgn"));
+        const QString other = dir.filePath(QStringLiteral("other.dgn"));
+        QVERIFY(QFile::copy(QStringLiteral(DENTELO_TEST_DATA_DIR) + "/teeth-65535-and-100.dgn",
+                            opened));
+        {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArrayLiteral("a file that stays as it is"));
+        }
+        const auto bytesOf = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+        };
+        const QByteArray openedBefore = bytesOf(opened);
+        const QByteArray otherBefore = bytesOf(other);
+
+        MainWindowFixture f;
+        QVERIFY(f.Show());
+        f.dialogs.openAnswers.push_back(opened);
+        f.Click("OpenFileBtn");
+        QVERIFY(f.dialogs.errors.empty());
+        const char* cogs[] = {"FW9Field", "FW10Field", "FW11Field", "FW12Field", "FW13Field"};
+        const char* teeth[] = {"28", "30", "32", "34", "36"};
+        for (int j = 0; j < 5; ++j) {
+            f.Enter(cogs[j], QString::fromLatin1(teeth[j]));
+        }
+        QVERIFY(f.dialogs.errors.empty());
+        QCOMPARE(f.window->Design().record.Cog(13), std::uint16_t{36});
+        const QString title = f.window->windowTitle();
+
+        if (button == QStringLiteral("FileSaveAsItem")) {
+            f.dialogs.saveAnswers.push_back(other);
+            f.window->findChild<QAction*>(button)->trigger();
+        } else {
+            f.Click(button.toLatin1().constData());
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Dentelo"));
+        QCOMPARE(f.dialogs.errors[0].text,
+                 QStringLiteral("A design of more than nine cogs cannot be saved with a chain "
+                                "ring of more than 99 teeth."));
+        QCOMPARE(bytesOf(opened), openedBefore);
+        QCOMPARE(bytesOf(other), otherBefore);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        // The design stays open as it was typed, under its name.
+        QCOMPARE(f.window->windowTitle(), title);
+        QCOMPARE(f.Text("FW13Field"), QStringLiteral("36"));
+        QCOMPARE(f.dialogs.unexpected, 0);
     }
 
     void aDamagedDescriptionLengthComesBackAsItsFirst25Characters() {
