@@ -8,7 +8,9 @@ packages=(
     # The chart exported as an SVG drawing.
     qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    xvfb xauth fonts-liberation fonts-dejavu-core poppler-utils
+    xvfb xauth fonts-liberation poppler-utils
+    # The wider stand-in font that the caption tests lay the control panel out in.
+    fonts-dejavu-core
     # The tests that read the tool's CSV and SVG files back.
     python3
     # The packaging tests' validators: desktop-file-validate, appstreamcli, update-mime-database,
