@@ -63,11 +63,10 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
 
     const Real48 largest = GearSize(wheel, range.largestRing, range.smallestCog);
     const Real48 smallest = GearSize(wheel, range.smallestRing, range.largestCog);
-    GearLogarithms logarithms;
-    const Extended lnLargest = logarithms.Of(largest);
+    const Extended lnLargest = ExtendedLn(largest.ToExtended());
     Real48 scale = Real48::FromInt(15);
     if (!(largest == smallest)) {
-        const Extended span = lnLargest - logarithms.Of(smallest);
+        const Extended span = lnLargest - ExtendedLn(smallest.ToExtended());
         scale = Real48::FromExtended(static_cast<Extended>(area.height - kVerticalMargin) / span);
     }
     const Extended s = scale.ToExtended();
@@ -108,10 +107,9 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
                 AppendSpeedRangeText(cell.label, SpeedIn(gear, record.LoCade(), units.speed),
                                      SpeedIn(gear, record.HiCade(), units.speed), decimalSeparator);
             }
-            const auto height = Truncate(logarithms.Of(gear) * s);
             // Positions are 16-bit; a value outside that range wraps as the stored type does.
             cell.x = columns[i - 1];
-            cell.y = static_cast<std::int16_t>(baseLine - (height ? *height : 0));
+            cell.y = static_cast<std::int16_t>(baseLine - ScaledLogarithm(gear, scale));
         }
     }
     outcome.complete = true;

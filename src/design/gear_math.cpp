@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace dentelo {
 
@@ -144,6 +145,32 @@ Extended GearLogarithms::Of(const Real48& gear) {
         ++m_count;
     }
     return logarithm;
+}
+
+// Returned as a plain integer rather than an optional one: an optional comes back through memory
+// in two stores that its one load must wait for, a stall as long as the rest of the work.
+std::int64_t ScaledLogarithm(const Real48& gear, const Real48& scale) {
+    // Only the truncated product is kept, so the product in doubles decides it wherever it lies
+    // clearly between two integers. Both logarithms are within a few units in the last place of
+    // their formats, and so is each product: the two differ by far less than 2^-40 of the product,
+    // the margin taken here (with 2^-40 more for products near zero). Where an integer lies
+    // within the margin, the extended product decides.
+    if (!gear.IsZero() && !gear.IsNegative()) {
+        const double estimate = std::log(gear.ToDouble()) * scale.ToDouble();
+        if (std::fabs(estimate) < 0x1p52) {
+            const double margin = (std::fabs(estimate) + 1.0) * 0x1p-40;
+            const double low = std::trunc(estimate - margin);
+            if (low == std::trunc(estimate + margin)) {
+                return static_cast<std::int64_t>(low);
+            }
+        }
+    }
+    const Extended product = ExtendedLn(gear.ToExtended()) * scale.ToExtended();
+    constexpr Extended kLimit = static_cast<Extended>(std::int64_t{1} << 62);
+    if (!(product > -kLimit && product < kLimit)) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(product);
 }
 
 void AppendFixed(std::string& out, const Real48& value, int width, int decimals,

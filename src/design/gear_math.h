@@ -47,6 +47,11 @@ private:
     int m_count = 0;
 };
 
+// The height of a gear above the chart's base line: ln(gear) * scale in the extended type,
+// truncated toward zero; 0 where no 64-bit integer could hold the product (a zero or negative
+// gear, or an overflowing scale, which only damaged files give).
+std::int64_t ScaledLogarithm(const Real48& gear, const Real48& scale);
+
 // Fixed point with `decimals` decimals, rounded half away from zero on the exact stored value,
 // padded on the left with blanks to `width`; a longer text is written whole.
 std::string FormatFixed(const Real48& value, int width, int decimals,

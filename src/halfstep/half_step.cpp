@@ -53,6 +53,72 @@ void WriteStepLine(std::string& line, const Real48& ratio, const WorkEntry& entr
     line.append(last ? "." : " then");
 }
 
+constexpr int kPlaces = 3 * layout::kCogs;
+
+// The gears in the order the selection sort of all places leaves them, the empty places (key 0)
+// among them, and their count. Each step of that sort exchanges the entry there with the first
+// entry of the smallest key from there on, and those exchanges decide the order of equal gears,
+// which a stable sort would list the other way round.
+int SelectionSortGears(std::array<WorkEntry, kPlaces>& work, int places,
+                       std::array<WorkEntry, kPlaces>& gears) {
+    // While empty entries remain behind entry i, the strictly smallest key from i on is the
+    // first empty entry, so those steps of the sort only bring the empty entries forward. They
+    // are made here in one pass, with exactly the exchanges the sort makes.
+    int empty = 0;
+    for (int k = 0; k < places; ++k) {
+        empty += work[k].order == 0 ? 1 : 0;
+    }
+    for (int i = 0, next = 0; i < empty; ++i) {
+        if (work[i].order != 0) {
+            next = std::max(next, i + 1);
+            while (work[next].order != 0) {
+                ++next;
+            }
+            std::swap(work[i], work[next]);
+        }
+    }
+    // The smallest key of each later step is the next of the sorted keys, and the first entry
+    // holding it is the one of that key that stands first, so the exchanges are made without
+    // searching all the places behind.
+    std::array<int, kPlaces> byKey;
+    std::array<int, kPlaces> position;
+    std::array<int, kPlaces> entryAt;
+    for (int k = empty; k < places; ++k) {
+        byKey[k] = position[k] = entryAt[k] = k;
+    }
+    std::sort(byKey.begin() + empty, byKey.begin() + places,
+              [&](int a, int b) { return work[a].order < work[b].order; });
+    for (int start = empty; start < places;) {
+        int end = start + 1;
+        while (end < places && work[byKey[end]].order == work[byKey[start]].order) {
+            ++end;
+        }
+        // Steps start..end-1 each take one entry of this key; those not yet taken stand at the
+        // step's place or behind it.
+        for (int i = start; i < end; ++i) {
+            int chosen = byKey[start];
+            for (int k = start; k < end; ++k) {
+                const int entry = byKey[k];
+                if (position[chosen] < i ||
+                    (position[entry] >= i && position[entry] < position[chosen])) {
+                    chosen = entry;
+                }
+            }
+            const int from = position[chosen];
+            const int displaced = entryAt[i];
+            entryAt[from] = displaced;
+            position[displaced] = from;
+            entryAt[i] = chosen;
+            position[chosen] = i;
+        }
+        start = end;
+    }
+    for (int k = empty; k < places; ++k) {
+        gears[k - empty] = work[entryAt[k]];
+    }
+    return places - empty;
+}
+
 } // namespace
 
 std::vector<std::string> ComputeHalfStepLines(const GearSizeTable& gearSizes,
@@ -69,10 +135,10 @@ void ComputeHalfStepLines(const GearSizeTable& gearSizes, const RingIncludes& in
                           const UnitChoice& units) {
     // The work list has a place for every gear of the cog positions in use, ring after ring:
     // 27 for a design the record holds, 39 beyond it. The positions of the empty places take
-    // part in the sort below, so the nine-cog list keeps its 27 places.
+    // part in the selection sort, so the nine-cog list keeps its 27 places.
     const int cogPositions = CogPositionsOf(gearSizes);
     const int places = 3 * cogPositions;
-    std::array<WorkEntry, 3 * layout::kCogs> work{};
+    std::array<WorkEntry, kPlaces> work{};
     const Real48 zero;
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < cogPositions; ++c) {
@@ -82,59 +148,23 @@ void ComputeHalfStepLines(const GearSizeTable& gearSizes, const RingIncludes& in
             }
         }
     }
-    // This exact selection sort decides the order of equal gears, which a stable sort would
-    // list the other way round. It runs on the keys alone and moves whole entries as it goes.
-    std::array<std::int64_t, 3 * layout::kCogs> keys{};
-    for (int k = 0; k < places; ++k) {
-        keys[k] = work[k].order;
-    }
-    // While empty entries remain behind entry i, the strictly smallest key from i on is the
-    // first empty entry, so those steps of the sort only bring the empty entries forward. They
-    // are made here in one pass, with exactly the exchanges the sort makes, and the sort goes
-    // on from the first step that finds no empty entry behind it.
-    int empty = 0;
-    for (int k = 0; k < places; ++k) {
-        empty += keys[k] == 0 ? 1 : 0;
-    }
-    for (int i = 0, next = 0; i < empty; ++i) {
-        if (keys[i] != 0) {
-            next = std::max(next, i + 1);
-            while (keys[next] != 0) {
-                ++next;
-            }
-            std::swap(keys[i], keys[next]);
-            std::swap(work[i], work[next]);
-        }
-    }
-    for (int i = empty; i < places - 1; ++i) {
-        int best = i;
-        std::int64_t bestKey = keys[i];
-        for (int j = i + 1; j < places; ++j) {
-            if (keys[j] < bestKey) {
-                bestKey = keys[j];
-                best = j;
-            }
-        }
-        if (best != i) {
-            std::swap(keys[i], keys[best]);
-            std::swap(work[i], work[best]);
-        }
-    }
-    int first = 0;
-    while (first < places && !(work[first].size > zero)) {
-        ++first;
-    }
+    std::array<WorkEntry, kPlaces> gears;
+    const int count = SelectionSortGears(work, places, gears);
     // Shrinking keeps the storage of the strings that stay.
-    lines.resize(static_cast<std::size_t>(places - first));
-    if (first == places) {
+    lines.resize(static_cast<std::size_t>(count));
+    if (count == 0) {
         return;
     }
-    WriteLowLine(lines[0], work[first], decimalSeparator, units);
-    for (int i = first + 1; i < places; ++i) {
-        const Real48 ratio =
-            Real48::FromExtended(work[i].size.ToExtended() / work[i - 1].size.ToExtended());
-        WriteStepLine(lines[static_cast<std::size_t>(i - first)], ratio, work[i], i == places - 1,
-                      decimalSeparator);
+    // The ratios are all divided before any is rounded: each rounding reads its quotient back
+    // from memory, which is quick once the store has long been made.
+    std::array<Extended, kPlaces> quotients;
+    for (int i = 1; i < count; ++i) {
+        quotients[i] = gears[i].size.ToExtended() / gears[i - 1].size.ToExtended();
+    }
+    WriteLowLine(lines[0], gears[0], decimalSeparator, units);
+    for (int i = 1; i < count; ++i) {
+        WriteStepLine(lines[static_cast<std::size_t>(i)], Real48::FromExtended(quotients[i]),
+                      gears[i], i == count - 1, decimalSeparator);
     }
 }
 

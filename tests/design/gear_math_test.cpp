@@ -220,5 +220,77 @@ TEST(GearMath, GearLogarithmsAreTheLogarithmsOfTheSizes) {
     }
 }
 
+Real48 Ratio(std::int64_t numerator, std::int64_t denominator) {
+    return Real48::FromExtended(static_cast<Extended>(numerator) /
+                                static_cast<Extended>(denominator));
+}
+
+// 2^100, far beyond any scale a design gives.
+const Real48 kOverflowingScale = Real48::FromExtended(static_cast<Extended>(std::int64_t{1} << 50) *
+                                                      static_cast<Extended>(std::int64_t{1} << 50));
+
+// The product through the extended logarithm, as the chart has always truncated it.
+std::int64_t ExtendedScaledLogarithm(const Real48& gear, const Real48& scale) {
+    const Extended product = ExtendedLn(gear.ToExtended()) * scale.ToExtended();
+    constexpr Extended kLimit = static_cast<Extended>(std::int64_t{1} << 62);
+    return product > -kLimit && product < kLimit ? static_cast<std::int64_t>(product) : 0;
+}
+
+// The height of every gear of the tooth ranges on several wheels and scales is the truncated
+// extended product, also for scales chosen to put the product within a hair of an integer.
+TEST(GearMath, ScaledLogarithmIsTheTruncatedExtendedProduct) {
+    struct Case {
+        const char* name;
+        Real48 wheel;
+        Real48 scale;
+    };
+    // The scale that makes ln(gear) * scale fall short of `product` by less than the doubles
+    // can tell: their product truncates to `product` itself, the extended one to one less.
+    const auto scaleNear = [](std::uint16_t ring, std::uint16_t cog, int product) {
+        const Extended ln = ExtendedLn(GearSize(kWheel27, ring, cog).ToExtended());
+        return Real48::FromExtended(static_cast<Extended>(product) / ln);
+    };
+    const Case cases[] = {
+        {"worked example's scale", kWheel27, Ratio(2880, 9)},
+        {"the scale of 15", kWheel27, Real48::FromInt(15)},
+        {"a negative scale", kWheel27, Real48::FromInt(-7)},
+        {"a wheel of one inch", Real48::FromInt(1), Real48::FromInt(300)},
+        {"a 700c wheel", Ratio(2732, 100), Real48::FromInt(255)},
+        {"a large scale", kWheel27, Ratio(std::int64_t{1000000} * 1000000, 1)},
+        {"2 x 7 within a hair below 831", kWheel27, scaleNear(2, 7, 831)},
+        {"2 x 17 within a hair below 723", kWheel27, scaleNear(2, 17, 723)},
+        {"4 x 13 within a hair below 1398", kWheel27, scaleNear(4, 13, 1398)},
+        {"an overflowing scale", kWheel27, kOverflowingScale},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::uint16_t ring = 1; ring <= 120; ++ring) {
+            for (std::uint16_t cog = 1; cog <= 60; ++cog) {
+                const Real48 gear = GearSize(c.wheel, ring, cog);
+                ASSERT_EQ(ScaledLogarithm(gear, c.scale), ExtendedScaledLogarithm(gear, c.scale))
+                    << ring << " x " << cog;
+            }
+        }
+    }
+}
+
+// Where no integer holds the product the height is 0, as it is for a gear without a logarithm.
+TEST(GearMath, ScaledLogarithmWithoutAnIntegerIsZero) {
+    struct Case {
+        const char* name;
+        Real48 gear;
+        Real48 scale;
+    };
+    const Case cases[] = {
+        {"a zero gear", Real48{}, Real48::FromInt(15)},
+        {"a negative gear", Real48::FromInt(-27), Real48::FromInt(15)},
+        {"a product beyond 2^62", Real48::FromInt(1000), kOverflowingScale},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ScaledLogarithm(c.gear, c.scale), 0);
+    }
+}
+
 } // namespace
 } // namespace dentelo

@@ -184,6 +184,15 @@ INSTANTIATE_TEST_SUITE_P(
                   MakeDesign({48, 36, 24}, {12, 13, 14, 15, 16, 18, 19, 21, 24, 27, 32, 36, 48}),
                   RingIncludes{{true, true, true}}},
         OrderCase{"OneCogOnEqualRings", MakeDesign({42, 30, 42}, {16}),
+                  RingIncludes{{true, true, true}}},
+        OrderCase{"ThirteenUnorderedCogsInEqualGroups",
+                  MakeDesign({48, 36, 24}, {24, 12, 36, 16, 48, 18, 9, 32, 6, 8, 4, 3, 2}),
+                  RingIncludes{{true, true, true}}},
+        OrderCase{"ThirteenCogsInEqualGroupsFirstRingLeftOut",
+                  MakeDesign({48, 36, 24}, {24, 12, 36, 16, 48, 18, 9, 32, 6, 8, 4, 3, 2}),
+                  RingIncludes{{false, true, true}}},
+        OrderCase{"EqualRingsOfThirteenEqualCogs",
+                  MakeDesign({40, 40, 40}, {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20}),
                   RingIncludes{{true, true, true}}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
