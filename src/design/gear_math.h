@@ -3,6 +3,7 @@
 #include "design_record.h"
 #include "real48.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -58,6 +59,17 @@ std::string FormatFixed(const Real48& value, int width, int decimals,
                         std::string_view decimalSeparator);
 void AppendFixed(std::string& out, const Real48& value, int width, int decimals,
                  std::string_view decimalSeparator);
+// The same text written from `out` on, which has room for FixedTextRoom bytes; returns the end of
+// the text. Texts that are built of several parts are written whole in this way, each with one
+// resize of its string rather than an append for every part.
+char* WriteFixed(char* out, const Real48& value, int width, int decimals,
+                 std::string_view decimalSeparator);
+// The sign, the 39 whole digits of the largest 48-bit real, the separator, the decimals and the
+// padding.
+inline std::size_t FixedTextRoom(int width, int decimals, std::string_view decimalSeparator) {
+    return static_cast<std::size_t>(std::max(width, 0) + 40 + std::max(decimals, 0)) +
+           decimalSeparator.size();
+}
 
 std::string GearSizeText(const Real48& gear, std::string_view decimalSeparator);
 // The same texts appended to `out`, which keeps its storage from one layout to the next.

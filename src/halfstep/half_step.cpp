@@ -16,41 +16,52 @@ struct WorkEntry {
     int ring = 0;
 };
 
-void AppendRingAndCog(std::string& line, const WorkEntry& entry) {
-    line.append("CR");
-    line.push_back(static_cast<char>('0' + entry.ring));
-    line.append(", FW");
-    if (entry.cog >= 10) {
-        line.push_back('1');
-    }
-    line.push_back(static_cast<char>('0' + entry.cog % 10));
+char* WriteText(char* next, std::string_view text) {
+    return std::copy(text.begin(), text.end(), next);
 }
 
+// "CR1, FW13": at most nine characters.
+char* WriteRingAndCog(char* next, const WorkEntry& entry) {
+    next = WriteText(next, "CR");
+    *next++ = static_cast<char>('0' + entry.ring);
+    next = WriteText(next, ", FW");
+    if (entry.cog >= 10) {
+        *next++ = '1';
+    }
+    *next++ = static_cast<char>('0' + entry.cog % 10);
+    return next;
+}
+
+// Each line is written whole into its string, grown once to the most the line can take and cut
+// to the text, so that a line costs two resizes rather than an append for each of its parts.
 void WriteLowLine(std::string& line, const WorkEntry& entry, const std::string& separator,
                   const UnitChoice& units) {
-    line.clear();
-    line.append("From ");
+    const std::string_view symbol = GearUnitSymbol(units.gear);
+    line.resize(32 + symbol.size() + FixedTextRoom(4, GearValueDecimals(units.gear), separator));
+    char* next = WriteText(line.data(), "From ");
     if (units.gear == GearUnit::Inches) {
-        AppendFixed(line, entry.size, 4, 1, separator);
-        line.append("\"");
+        next = WriteFixed(next, entry.size, 4, 1, separator);
+        next = WriteText(next, "\"");
     } else {
-        AppendFixed(line, GearValue(entry.size, units), 4, GearValueDecimals(units.gear),
-                    separator);
-        line.push_back(' ');
-        line.append(GearUnitSymbol(units.gear));
+        next = WriteFixed(next, GearValue(entry.size, units), 4, GearValueDecimals(units.gear),
+                          separator);
+        *next++ = ' ';
+        next = WriteText(next, symbol);
     }
-    line.append(" (low) ");
-    AppendRingAndCog(line, entry);
+    next = WriteText(next, " (low) ");
+    next = WriteRingAndCog(next, entry);
+    line.resize(static_cast<std::size_t>(next - line.data()));
 }
 
 void WriteStepLine(std::string& line, const Real48& ratio, const WorkEntry& entry, bool last,
                    const std::string& separator) {
-    line.clear();
-    line.append("it's  ");
-    AppendFixed(line, ratio, 4, 2, separator);
-    line.append("  to ");
-    AppendRingAndCog(line, entry);
-    line.append(last ? "." : " then");
+    line.resize(32 + FixedTextRoom(4, 2, separator));
+    char* next = WriteText(line.data(), "it's  ");
+    next = WriteFixed(next, ratio, 4, 2, separator);
+    next = WriteText(next, "  to ");
+    next = WriteRingAndCog(next, entry);
+    next = WriteText(next, last ? "." : " then");
+    line.resize(static_cast<std::size_t>(next - line.data()));
 }
 
 constexpr int kPlaces = 3 * layout::kCogs;
