@@ -85,10 +85,35 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
         tables.firstHeading = SpeedHeading(units.speed);
     }
     const bool marksCrossChain = ringCount > 1 && cogCount > 3;
+    // Every gear size, and then every step ratio, is computed before any is rounded.
+    Extended unrounded[layout::kRings][layout::kCogs];
     for (int i = 1; i <= ringCount; ++i) {
         for (int j = 1; j <= cogCount; ++j) {
-            const Real48 gear = GearSize(wheel, record.Ring(i), record.Cog(j));
-            tables.gearSizes[i - 1][j - 1] = gear;
+            unrounded[i - 1][j - 1] = UnroundedGearSize(wheel, record.Ring(i), record.Cog(j));
+        }
+    }
+    for (int i = 1; i <= ringCount; ++i) {
+        for (int j = 1; j <= cogCount; ++j) {
+            tables.gearSizes[i - 1][j - 1] = Real48::FromExtended(unrounded[i - 1][j - 1]);
+        }
+    }
+    Real48 ratios[layout::kRings][layout::kCogs];
+    if (gears) {
+        for (int i = 1; i <= ringCount; ++i) {
+            for (int j = 2; j <= cogCount; ++j) {
+                unrounded[i - 1][j - 1] = UnroundedStepRatio(tables.gearSizes[i - 1][j - 2],
+                                                             tables.gearSizes[i - 1][j - 1]);
+            }
+        }
+        for (int i = 1; i <= ringCount; ++i) {
+            for (int j = 2; j <= cogCount; ++j) {
+                ratios[i - 1][j - 1] = Real48::FromExtended(unrounded[i - 1][j - 1]);
+            }
+        }
+    }
+    for (int i = 1; i <= ringCount; ++i) {
+        for (int j = 1; j <= cogCount; ++j) {
+            const Real48 gear = tables.gearSizes[i - 1][j - 1];
             ChartCell& cell = tables.cells[i - 1][j - 1];
             const bool cross =
                 marksCrossChain && ((i == 1 && j == cogCount) || (j == 1 && i == ringCount));
@@ -100,8 +125,7 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
                     cell.label += GearValueText(gear, units, decimalSeparator);
                 }
                 if (j >= 2) {
-                    AppendStepRatioText(cell.ratio, StepRatio(tables.gearSizes[i - 1][j - 2], gear),
-                                        decimalSeparator);
+                    AppendStepRatioText(cell.ratio, ratios[i - 1][j - 1], decimalSeparator);
                 }
             } else {
                 AppendSpeedRangeText(cell.label, SpeedIn(gear, record.LoCade(), units.speed),

@@ -116,13 +116,22 @@ ToothRange ComputeToothRange(const DesignRecord& record, int ringCount, int cogC
     return range;
 }
 
-Real48 GearSize(const Real48& wheelDia, std::uint16_t ringTeeth, std::uint16_t cogTeeth) {
+Extended UnroundedGearSize(const Real48& wheelDia, std::uint16_t ringTeeth,
+                           std::uint16_t cogTeeth) {
     const Extended quotient = wheelDia.ToExtended() / static_cast<Extended>(cogTeeth);
-    return Real48::FromExtended(quotient * static_cast<Extended>(ringTeeth));
+    return quotient * static_cast<Extended>(ringTeeth);
+}
+
+Extended UnroundedStepRatio(const Real48& previousGear, const Real48& gear) {
+    return previousGear.ToExtended() / gear.ToExtended();
+}
+
+Real48 GearSize(const Real48& wheelDia, std::uint16_t ringTeeth, std::uint16_t cogTeeth) {
+    return Real48::FromExtended(UnroundedGearSize(wheelDia, ringTeeth, cogTeeth));
 }
 
 Real48 StepRatio(const Real48& previousGear, const Real48& gear) {
-    return Real48::FromExtended(previousGear.ToExtended() / gear.ToExtended());
+    return Real48::FromExtended(UnroundedStepRatio(previousGear, gear));
 }
 
 Real48 Speed(const Real48& gear, std::uint8_t cadence) {
@@ -159,9 +168,10 @@ std::int64_t ScaledLogarithm(const Real48& gear, const Real48& scale) {
         const double estimate = std::log(gear.ToDouble()) * scale.ToDouble();
         if (std::fabs(estimate) < 0x1p52) {
             const double margin = (std::fabs(estimate) + 1.0) * 0x1p-40;
-            const double low = std::trunc(estimate - margin);
-            if (low == std::trunc(estimate + margin)) {
-                return static_cast<std::int64_t>(low);
+            // The conversions truncate toward zero.
+            const auto low = static_cast<std::int64_t>(estimate - margin);
+            if (low == static_cast<std::int64_t>(estimate + margin)) {
+                return low;
             }
         }
     }

@@ -32,36 +32,49 @@ char* WriteRingAndCog(char* next, const WorkEntry& entry) {
     return next;
 }
 
-// Each line is written whole into its string, grown once to the most the line can take and cut
-// to the text, so that a line costs two resizes rather than an append for each of its parts.
+// Each line is written whole and given to its string in one assignment, on the stack when it
+// fits there (always, but for a separator of more than a hundred bytes), rather than appended
+// part by part. `write` writes the line from the pointer it is given and returns its end.
+template <typename Write> void WriteLine(std::string& line, std::size_t room, Write write) {
+    char text[160];
+    if (room <= sizeof text) {
+        const char* const end = write(text);
+        line.assign(text, static_cast<std::size_t>(end - text));
+        return;
+    }
+    line.resize(room);
+    const char* const end = write(line.data());
+    line.resize(static_cast<std::size_t>(end - line.data()));
+}
+
 void WriteLowLine(std::string& line, const WorkEntry& entry, const std::string& separator,
                   const UnitChoice& units) {
     const std::string_view symbol = GearUnitSymbol(units.gear);
-    line.resize(32 + symbol.size() + FixedTextRoom(4, GearValueDecimals(units.gear), separator));
-    char* next = WriteText(line.data(), "From ");
-    if (units.gear == GearUnit::Inches) {
-        next = WriteFixed(next, entry.size, 4, 1, separator);
-        next = WriteText(next, "\"");
-    } else {
-        next = WriteFixed(next, GearValue(entry.size, units), 4, GearValueDecimals(units.gear),
-                          separator);
-        *next++ = ' ';
-        next = WriteText(next, symbol);
-    }
-    next = WriteText(next, " (low) ");
-    next = WriteRingAndCog(next, entry);
-    line.resize(static_cast<std::size_t>(next - line.data()));
+    const int decimals = GearValueDecimals(units.gear);
+    WriteLine(line, 32 + symbol.size() + FixedTextRoom(4, decimals, separator), [&](char* next) {
+        next = WriteText(next, "From ");
+        if (units.gear == GearUnit::Inches) {
+            next = WriteFixed(next, entry.size, 4, 1, separator);
+            next = WriteText(next, "\"");
+        } else {
+            next = WriteFixed(next, GearValue(entry.size, units), 4, decimals, separator);
+            *next++ = ' ';
+            next = WriteText(next, symbol);
+        }
+        next = WriteText(next, " (low) ");
+        return WriteRingAndCog(next, entry);
+    });
 }
 
 void WriteStepLine(std::string& line, const Real48& ratio, const WorkEntry& entry, bool last,
                    const std::string& separator) {
-    line.resize(32 + FixedTextRoom(4, 2, separator));
-    char* next = WriteText(line.data(), "it's  ");
-    next = WriteFixed(next, ratio, 4, 2, separator);
-    next = WriteText(next, "  to ");
-    next = WriteRingAndCog(next, entry);
-    next = WriteText(next, last ? "." : " then");
-    line.resize(static_cast<std::size_t>(next - line.data()));
+    WriteLine(line, 32 + FixedTextRoom(4, 2, separator), [&](char* next) {
+        next = WriteText(next, "it's  ");
+        next = WriteFixed(next, ratio, 4, 2, separator);
+        next = WriteText(next, "  to ");
+        next = WriteRingAndCog(next, entry);
+        return WriteText(next, last ? "." : " then");
+    });
 }
 
 constexpr int kPlaces = 3 * layout::kCogs;
@@ -149,14 +162,14 @@ void ComputeHalfStepLines(const GearSizeTable& gearSizes, const RingIncludes& in
     // part in the selection sort, so the nine-cog list keeps its 27 places.
     const int cogPositions = CogPositionsOf(gearSizes);
     const int places = 3 * cogPositions;
-    std::array<WorkEntry, kPlaces> work{};
+    std::array<WorkEntry, kPlaces> work;
     const Real48 zero;
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < cogPositions; ++c) {
             const Real48& size = gearSizes[r][c];
-            if (includes.ring[r] && size > zero) {
-                work[r * cogPositions + c] = WorkEntry{size, size.OrderKey(), c + 1, r + 1};
-            }
+            work[r * cogPositions + c] = includes.ring[r] && size > zero
+                                             ? WorkEntry{size, size.OrderKey(), c + 1, r + 1}
+                                             : WorkEntry{};
         }
     }
     std::array<WorkEntry, kPlaces> gears;
