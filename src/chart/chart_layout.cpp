@@ -85,30 +85,9 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
         tables.firstHeading = SpeedHeading(units.speed);
     }
     const bool marksCrossChain = ringCount > 1 && cogCount > 3;
-    // Every gear size, and then every step ratio, is computed before any is rounded.
-    Extended unrounded[layout::kRings][layout::kCogs];
     for (int i = 1; i <= ringCount; ++i) {
         for (int j = 1; j <= cogCount; ++j) {
-            unrounded[i - 1][j - 1] = UnroundedGearSize(wheel, record.Ring(i), record.Cog(j));
-        }
-    }
-    for (int i = 1; i <= ringCount; ++i) {
-        for (int j = 1; j <= cogCount; ++j) {
-            tables.gearSizes[i - 1][j - 1] = Real48::FromExtended(unrounded[i - 1][j - 1]);
-        }
-    }
-    Real48 ratios[layout::kRings][layout::kCogs];
-    if (gears) {
-        for (int i = 1; i <= ringCount; ++i) {
-            for (int j = 2; j <= cogCount; ++j) {
-                unrounded[i - 1][j - 1] = UnroundedStepRatio(tables.gearSizes[i - 1][j - 2],
-                                                             tables.gearSizes[i - 1][j - 1]);
-            }
-        }
-        for (int i = 1; i <= ringCount; ++i) {
-            for (int j = 2; j <= cogCount; ++j) {
-                ratios[i - 1][j - 1] = Real48::FromExtended(unrounded[i - 1][j - 1]);
-            }
+            tables.gearSizes[i - 1][j - 1] = GearSize(wheel, record.Ring(i), record.Cog(j));
         }
     }
     for (int i = 1; i <= ringCount; ++i) {
@@ -125,7 +104,8 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
                     cell.label += GearValueText(gear, units, decimalSeparator);
                 }
                 if (j >= 2) {
-                    AppendStepRatioText(cell.ratio, ratios[i - 1][j - 1], decimalSeparator);
+                    AppendStepRatioText(cell.ratio, StepRatio(tables.gearSizes[i - 1][j - 2], gear),
+                                        decimalSeparator);
                 }
             } else {
                 AppendSpeedRangeText(cell.label, SpeedIn(gear, record.LoCade(), units.speed),

@@ -32,11 +32,6 @@ ToothRange ComputeToothRange(const DesignRecord& record, int ringCount, int cogC
 // Divides first, then multiplies: the last bits differ from D * ring / cog and decide digits.
 Real48 GearSize(const Real48& wheelDia, std::uint16_t ringTeeth, std::uint16_t cogTeeth);
 Real48 StepRatio(const Real48& previousGear, const Real48& gear);
-// The same values before they are rounded to 48 bits, for a layout that computes all of them
-// before it rounds any: a rounding reads its value back from memory, which is quick only once
-// the store of the value has long been made.
-Extended UnroundedGearSize(const Real48& wheelDia, std::uint16_t ringTeeth, std::uint16_t cogTeeth);
-Extended UnroundedStepRatio(const Real48& previousGear, const Real48& gear);
 Real48 Speed(const Real48& gear, std::uint8_t cadence);
 
 // The natural logarithms of the gear sizes of one layout, each size's taken once: the extremes

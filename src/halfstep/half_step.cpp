@@ -179,16 +179,11 @@ void ComputeHalfStepLines(const GearSizeTable& gearSizes, const RingIncludes& in
     if (count == 0) {
         return;
     }
-    // The ratios are all divided before any is rounded: each rounding reads its quotient back
-    // from memory, which is quick once the store has long been made.
-    std::array<Extended, kPlaces> quotients;
-    for (int i = 1; i < count; ++i) {
-        quotients[i] = gears[i].size.ToExtended() / gears[i - 1].size.ToExtended();
-    }
     WriteLowLine(lines[0], gears[0], decimalSeparator, units);
     for (int i = 1; i < count; ++i) {
-        WriteStepLine(lines[static_cast<std::size_t>(i)], Real48::FromExtended(quotients[i]),
-                      gears[i], i == count - 1, decimalSeparator);
+        WriteStepLine(lines[static_cast<std::size_t>(i)],
+                      StepRatio(gears[i].size, gears[i - 1].size), gears[i], i == count - 1,
+                      decimalSeparator);
     }
 }
 

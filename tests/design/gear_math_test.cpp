@@ -292,5 +292,53 @@ TEST(GearMath, ScaledLogarithmWithoutAnIntegerIsZero) {
     }
 }
 
+// Gear sizes and step ratios as the extended arithmetic gives them, divided first and then
+// multiplied, with one rounding to 48 bits at the end.
+Real48 ExtendedGearSize(const Real48& wheel, std::uint16_t ring, std::uint16_t cog) {
+    const Extended quotient = wheel.ToExtended() / static_cast<Extended>(cog);
+    return Real48::FromExtended(quotient * static_cast<Extended>(ring));
+}
+
+Real48 ExtendedStepRatio(const Real48& previousGear, const Real48& gear) {
+    return Real48::FromExtended(previousGear.ToExtended() / gear.ToExtended());
+}
+
+// Every gear size and neighbouring step ratio of the tooth ranges, on wheels whose sizes round
+// exactly, nearly and not at all, has the bits of the extended arithmetic.
+TEST(GearMath, GearSizesAndRatiosHaveTheBitsOfTheExtendedArithmetic) {
+    const struct {
+        const char* name;
+        Real48 wheel;
+    } cases[] = {
+        {"27 inches", kWheel27},
+        {"26 inches", Real48::FromInt(26)},
+        {"27.32 inches", Ratio(2732, 100)},
+        {"a 700c wheel as a tyre size gives it", Ratio(6220 + 2 * 280, 254)},
+        {"one inch", Real48::FromInt(1)},
+        {"2^40 inches", Ratio(std::int64_t{1} << 40, 1)},
+        {"a third of an inch", Ratio(1, 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::uint16_t ring = 1; ring <= 130; ++ring) {
+            Real48 previous;
+            for (std::uint16_t cog = 1; cog <= 70; ++cog) {
+                const Real48 gear = GearSize(c.wheel, ring, cog);
+                ASSERT_EQ(gear.Hex(), ExtendedGearSize(c.wheel, ring, cog).Hex())
+                    << ring << " x " << cog;
+                if (cog > 1) {
+                    ASSERT_EQ(StepRatio(previous, gear).Hex(),
+                              ExtendedStepRatio(previous, gear).Hex())
+                        << ring << " x " << cog;
+                    ASSERT_EQ(StepRatio(gear, previous).Hex(),
+                              ExtendedStepRatio(gear, previous).Hex())
+                        << ring << " x " << cog;
+                }
+                previous = gear;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace dentelo
