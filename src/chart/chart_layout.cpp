@@ -4,8 +4,10 @@
 #include "design/extended.h"
 #include "design/gear_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace dentelo {
 
@@ -25,6 +27,21 @@ std::optional<std::int64_t> Truncate(Extended value) {
         return std::nullopt;
     }
     return static_cast<std::int64_t>(value);
+}
+
+// The prefix and the gear size written on the stack and given to the label in one assignment,
+// where the separator leaves room for that.
+void SetGearSizeLabel(std::string& label, std::string_view prefix, const Real48& gear,
+                      const std::string& decimalSeparator) {
+    char text[64];
+    if (prefix.size() + FixedTextRoom(5, 1, decimalSeparator) > sizeof text) {
+        label = prefix;
+        AppendGearSizeText(label, gear, decimalSeparator);
+        return;
+    }
+    char* const end =
+        WriteGearSizeText(std::copy(prefix.begin(), prefix.end(), text), gear, decimalSeparator);
+    label.assign(text, static_cast<std::size_t>(end - text));
 }
 
 } // namespace
@@ -96,11 +113,12 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
             ChartCell& cell = tables.cells[i - 1][j - 1];
             const bool cross =
                 marksCrossChain && ((i == 1 && j == cogCount) || (j == 1 && i == ringCount));
-            cell.label = cross ? kCrossPrefix : kGearPrefix;
+            const std::string_view prefix = cross ? kCrossPrefix : kGearPrefix;
             if (gears) {
                 if (units.gear == GearUnit::Inches) {
-                    AppendGearSizeText(cell.label, gear, decimalSeparator);
+                    SetGearSizeLabel(cell.label, prefix, gear, decimalSeparator);
                 } else {
+                    cell.label = prefix;
                     cell.label += GearValueText(gear, units, decimalSeparator);
                 }
                 if (j >= 2) {
@@ -108,6 +126,7 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
                                         decimalSeparator);
                 }
             } else {
+                cell.label = prefix;
                 AppendSpeedRangeText(cell.label, SpeedIn(gear, record.LoCade(), units.speed),
                                      SpeedIn(gear, record.HiCade(), units.speed), decimalSeparator);
             }

@@ -308,6 +308,10 @@ void AppendGearSizeText(std::string& out, const Real48& gear, std::string_view d
     AppendFixed(out, gear, 5, 1, decimalSeparator);
 }
 
+char* WriteGearSizeText(char* out, const Real48& gear, std::string_view decimalSeparator) {
+    return WriteFixed(out, gear, 5, 1, decimalSeparator);
+}
+
 void AppendStepRatioText(std::string& out, const Real48& ratio, std::string_view decimalSeparator) {
     AppendFixed(out, ratio, 4, 2, decimalSeparator);
 }

@@ -74,6 +74,9 @@ inline std::size_t FixedTextRoom(int width, int decimals, std::string_view decim
 std::string GearSizeText(const Real48& gear, std::string_view decimalSeparator);
 // The same texts appended to `out`, which keeps its storage from one layout to the next.
 void AppendGearSizeText(std::string& out, const Real48& gear, std::string_view decimalSeparator);
+// The gear size text written from `out` on, which has room for FixedTextRoom(5, 1, separator)
+// bytes; returns its end.
+char* WriteGearSizeText(char* out, const Real48& gear, std::string_view decimalSeparator);
 void AppendStepRatioText(std::string& out, const Real48& ratio, std::string_view decimalSeparator);
 void AppendSpeedRangeText(std::string& out, const Real48& lowSpeed, const Real48& highSpeed,
                           std::string_view decimalSeparator);
