@@ -104,12 +104,8 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
     const bool marksCrossChain = ringCount > 1 && cogCount > 3;
     for (int i = 1; i <= ringCount; ++i) {
         for (int j = 1; j <= cogCount; ++j) {
-            tables.gearSizes[i - 1][j - 1] = GearSize(wheel, record.Ring(i), record.Cog(j));
-        }
-    }
-    for (int i = 1; i <= ringCount; ++i) {
-        for (int j = 1; j <= cogCount; ++j) {
-            const Real48 gear = tables.gearSizes[i - 1][j - 1];
+            const Real48 gear = GearSize(wheel, record.Ring(i), record.Cog(j));
+            tables.gearSizes[i - 1][j - 1] = gear;
             ChartCell& cell = tables.cells[i - 1][j - 1];
             const bool cross =
                 marksCrossChain && ((i == 1 && j == cogCount) || (j == 1 && i == ringCount));
