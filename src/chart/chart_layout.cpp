@@ -4,8 +4,10 @@
 #include "design/extended.h"
 #include "design/gear_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace dentelo {
 
@@ -25,6 +27,21 @@ std::optional<std::int64_t> Truncate(Extended value) {
         return std::nullopt;
     }
     return static_cast<std::int64_t>(value);
+}
+
+// The prefix and the gear size written on the stack and given to the label in one assignment,
+// where the separator leaves room for that.
+void SetGearSizeLabel(std::string& label, std::string_view prefix, const Real48& gear,
+                      const std::string& decimalSeparator) {
+    char text[64];
+    if (prefix.size() + FixedTextRoom(5, 1, decimalSeparator) > sizeof text) {
+        label = prefix;
+        AppendGearSizeText(label, gear, decimalSeparator);
+        return;
+    }
+    char* const end =
+        WriteGearSizeText(std::copy(prefix.begin(), prefix.end(), text), gear, decimalSeparator);
+    label.assign(text, static_cast<std::size_t>(end - text));
 }
 
 } // namespace
@@ -63,11 +80,10 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
 
     const Real48 largest = GearSize(wheel, range.largestRing, range.smallestCog);
     const Real48 smallest = GearSize(wheel, range.smallestRing, range.largestCog);
-    GearLogarithms logarithms;
-    const Extended lnLargest = logarithms.Of(largest);
+    const Extended lnLargest = ExtendedLn(largest.ToExtended());
     Real48 scale = Real48::FromInt(15);
     if (!(largest == smallest)) {
-        const Extended span = lnLargest - logarithms.Of(smallest);
+        const Extended span = lnLargest - ExtendedLn(smallest.ToExtended());
         scale = Real48::FromExtended(static_cast<Extended>(area.height - kVerticalMargin) / span);
     }
     const Extended s = scale.ToExtended();
@@ -93,11 +109,12 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
             ChartCell& cell = tables.cells[i - 1][j - 1];
             const bool cross =
                 marksCrossChain && ((i == 1 && j == cogCount) || (j == 1 && i == ringCount));
-            cell.label = cross ? kCrossPrefix : kGearPrefix;
+            const std::string_view prefix = cross ? kCrossPrefix : kGearPrefix;
             if (gears) {
                 if (units.gear == GearUnit::Inches) {
-                    AppendGearSizeText(cell.label, gear, decimalSeparator);
+                    SetGearSizeLabel(cell.label, prefix, gear, decimalSeparator);
                 } else {
+                    cell.label = prefix;
                     cell.label += GearValueText(gear, units, decimalSeparator);
                 }
                 if (j >= 2) {
@@ -105,13 +122,13 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
                                         decimalSeparator);
                 }
             } else {
+                cell.label = prefix;
                 AppendSpeedRangeText(cell.label, SpeedIn(gear, record.LoCade(), units.speed),
                                      SpeedIn(gear, record.HiCade(), units.speed), decimalSeparator);
             }
-            const auto height = Truncate(logarithms.Of(gear) * s);
             // Positions are 16-bit; a value outside that range wraps as the stored type does.
             cell.x = columns[i - 1];
-            cell.y = static_cast<std::int16_t>(baseLine - (height ? *height : 0));
+            cell.y = static_cast<std::int16_t>(baseLine - ScaledLogarithm(gear, scale));
         }
     }
     outcome.complete = true;

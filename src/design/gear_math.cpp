@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace dentelo {
 
@@ -115,12 +116,25 @@ ToothRange ComputeToothRange(const DesignRecord& record, int ringCount, int cogC
     return range;
 }
 
+// Each is decided by doubles where they give the same bits, which is nearly always, and by the
+// extended arithmetic otherwise. The double quotient and product each round once, so they lie
+// within two units in their last place of the exact size and the ratio within one half; the
+// extended results lie a thousand times closer.
 Real48 GearSize(const Real48& wheelDia, std::uint16_t ringTeeth, std::uint16_t cogTeeth) {
+    Real48 size;
+    const double estimate = wheelDia.ToDouble() / cogTeeth * ringTeeth;
+    if (Real48::FromDecidingDouble(estimate, 3, size)) {
+        return size;
+    }
     const Extended quotient = wheelDia.ToExtended() / static_cast<Extended>(cogTeeth);
     return Real48::FromExtended(quotient * static_cast<Extended>(ringTeeth));
 }
 
 Real48 StepRatio(const Real48& previousGear, const Real48& gear) {
+    Real48 ratio;
+    if (Real48::FromDecidingDouble(previousGear.ToDouble() / gear.ToDouble(), 1, ratio)) {
+        return ratio;
+    }
     return Real48::FromExtended(previousGear.ToExtended() / gear.ToExtended());
 }
 
@@ -146,46 +160,64 @@ Extended GearLogarithms::Of(const Real48& gear) {
     return logarithm;
 }
 
-void AppendFixed(std::string& out, const Real48& value, int width, int decimals,
-                 std::string_view decimalSeparator) {
-    char fast[24];
-    std::string slow;
-    std::string_view digits;
-    std::uint64_t scaled = 0;
-    if (ScaledInteger(value, decimals, scaled)) {
-        char* const end = fast + sizeof fast;
-        char* first = end;
-        do {
-            *--first = static_cast<char>('0' + scaled % 10);
-            scaled /= 10;
-        } while (scaled != 0);
-        digits = std::string_view(first, static_cast<std::size_t>(end - first));
-    } else {
-        slow = ScaledDigitsSlowly(value, decimals);
-        digits = slow;
+// Returned as a plain integer rather than an optional one: an optional comes back through memory
+// in two stores that its one load must wait for, a stall as long as the rest of the work.
+std::int64_t ScaledLogarithm(const Real48& gear, const Real48& scale) {
+    // Only the truncated product is kept, so the product in doubles decides it wherever it lies
+    // clearly between two integers. Both logarithms are within a few units in the last place of
+    // their formats, and so is each product: the two differ by far less than 2^-40 of the product,
+    // the margin taken here (with 2^-40 more for products near zero). Where an integer lies
+    // within the margin, the extended product decides.
+    if (!gear.IsZero() && !gear.IsNegative()) {
+        const double estimate = std::log(gear.ToDouble()) * scale.ToDouble();
+        if (std::fabs(estimate) < 0x1p52) {
+            const double margin = (std::fabs(estimate) + 1.0) * 0x1p-40;
+            // The conversions truncate toward zero.
+            const auto low = static_cast<std::int64_t>(estimate - margin);
+            if (low == static_cast<std::int64_t>(estimate + margin)) {
+                return low;
+            }
+        }
     }
-    const bool negative = value.IsNegative() && digits != "0";
+    const Extended product = ExtendedLn(gear.ToExtended()) * scale.ToExtended();
+    constexpr Extended kLimit = static_cast<Extended>(std::int64_t{1} << 62);
+    if (!(product > -kLimit && product < kLimit)) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(product);
+}
+
+namespace {
+
+int SeparatorWidth(int decimals, std::string_view decimalSeparator) {
+    if (decimals == 0) {
+        return 0;
+    }
+    return decimalSeparator.size() == 1 ? 1 : CharacterCount(decimalSeparator);
+}
+
+char* WriteSeparator(char* next, std::string_view decimalSeparator) {
+    if (decimalSeparator.size() == 1) {
+        *next++ = decimalSeparator[0];
+        return next;
+    }
+    return std::copy(decimalSeparator.begin(), decimalSeparator.end(), next);
+}
+
+// The text of the digits of round(|value| * 10^decimals), however many they are.
+char* WriteDigits(char* out, std::string_view digits, bool negativeValue, int width, int decimals,
+                  std::string_view decimalSeparator) {
+    const bool negative = negativeValue && digits != "0";
     const auto digitCount = static_cast<int>(digits.size());
     // With no more digits than decimals the whole part is a single 0 and the decimals start
     // with zeros.
     const int wholeDigits = digitCount > decimals ? digitCount - decimals : 0;
     const int fractionZeros = digitCount > decimals ? 0 : decimals - digitCount;
     // The width counts characters, and a separator may take more than one byte in UTF-8.
-    int separatorWidth = 0;
-    if (decimals > 0) {
-        separatorWidth = decimalSeparator.size() == 1 ? 1 : CharacterCount(decimalSeparator);
-    }
-    const int length = (negative ? 1 : 0) + std::max(wholeDigits, 1) + separatorWidth + decimals;
+    const int length = (negative ? 1 : 0) + std::max(wholeDigits, 1) +
+                       SeparatorWidth(decimals, decimalSeparator) + decimals;
     const int padding = length < width ? width - length : 0;
-    const std::size_t bytes =
-        static_cast<std::size_t>(padding + (negative ? 1 : 0) + std::max(wholeDigits, 1)) +
-        (decimals > 0 ? decimalSeparator.size() + static_cast<std::size_t>(decimals) : 0);
-    // One resize and plain stores: the texts of an update are short, and this is most of the
-    // time their formatting takes.
-    const std::size_t start = out.size();
-    out.resize(start + bytes);
-    char* next = out.data() + start;
-    next = std::fill_n(next, padding, ' ');
+    char* next = std::fill_n(out, padding, ' ');
     if (negative) {
         *next++ = '-';
     }
@@ -195,10 +227,74 @@ void AppendFixed(std::string& out, const Real48& value, int width, int decimals,
         next = std::copy_n(digits.data(), wholeDigits, next);
     }
     if (decimals > 0) {
-        next = std::copy(decimalSeparator.begin(), decimalSeparator.end(), next);
+        next = WriteSeparator(next, decimalSeparator);
         next = std::fill_n(next, fractionZeros, '0');
-        std::copy(digits.begin() + wholeDigits, digits.end(), next);
+        next = std::copy(digits.begin() + wholeDigits, digits.end(), next);
     }
+    return next;
+}
+
+} // namespace
+
+// The scaled integer's digits are written straight into place from the last one back, each
+// part with plain stores: the texts of an update are short, and copying them about took most
+// of the time their formatting took.
+char* WriteFixed(char* out, const Real48& value, int width, int decimals,
+                 std::string_view decimalSeparator) {
+    std::uint64_t scaled = 0;
+    if (!ScaledInteger(value, decimals, scaled)) {
+        return WriteDigits(out, ScaledDigitsSlowly(value, decimals), value.IsNegative(), width,
+                           decimals, decimalSeparator);
+    }
+    std::uint64_t power = 1;
+    for (int i = 0; i < decimals; ++i) {
+        power *= 10;
+    }
+    std::uint64_t whole = scaled / power;
+    std::uint64_t fraction = scaled % power;
+    int wholeDigits = 1;
+    for (std::uint64_t rest = whole / 10; rest != 0; rest /= 10) {
+        ++wholeDigits;
+    }
+    const bool negative = value.IsNegative() && scaled != 0;
+    const int length =
+        (negative ? 1 : 0) + wholeDigits + SeparatorWidth(decimals, decimalSeparator) + decimals;
+    char* next = out;
+    for (int padding = width - length; padding > 0; --padding) {
+        *next++ = ' ';
+    }
+    if (negative) {
+        *next++ = '-';
+    }
+    next += wholeDigits;
+    for (char* digit = next; digit != next - wholeDigits; whole /= 10) {
+        *--digit = static_cast<char>('0' + whole % 10);
+    }
+    if (decimals > 0) {
+        next = WriteSeparator(next, decimalSeparator);
+        next += decimals;
+        for (char* digit = next; digit != next - decimals; fraction /= 10) {
+            *--digit = static_cast<char>('0' + fraction % 10);
+        }
+    }
+    return next;
+}
+
+void AppendFixed(std::string& out, const Real48& value, int width, int decimals,
+                 std::string_view decimalSeparator) {
+    // Most texts are short enough to be written on the stack and appended in one go, which
+    // keeps a short string within its own storage.
+    const std::size_t room = FixedTextRoom(width, decimals, decimalSeparator);
+    char text[64];
+    if (room <= sizeof text) {
+        const char* const end = WriteFixed(text, value, width, decimals, decimalSeparator);
+        out.append(text, static_cast<std::size_t>(end - text));
+        return;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + room);
+    char* const end = WriteFixed(out.data() + start, value, width, decimals, decimalSeparator);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::string FormatFixed(const Real48& value, int width, int decimals,
@@ -210,6 +306,10 @@ std::string FormatFixed(const Real48& value, int width, int decimals,
 
 void AppendGearSizeText(std::string& out, const Real48& gear, std::string_view decimalSeparator) {
     AppendFixed(out, gear, 5, 1, decimalSeparator);
+}
+
+char* WriteGearSizeText(char* out, const Real48& gear, std::string_view decimalSeparator) {
+    return WriteFixed(out, gear, 5, 1, decimalSeparator);
 }
 
 void AppendStepRatioText(std::string& out, const Real48& ratio, std::string_view decimalSeparator) {

@@ -3,6 +3,7 @@
 #include "design_record.h"
 #include "real48.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -47,16 +48,35 @@ private:
     int m_count = 0;
 };
 
+// The height of a gear above the chart's base line: ln(gear) * scale in the extended type,
+// truncated toward zero; 0 where no 64-bit integer could hold the product (a zero or negative
+// gear, or an overflowing scale, which only damaged files give).
+std::int64_t ScaledLogarithm(const Real48& gear, const Real48& scale);
+
 // Fixed point with `decimals` decimals, rounded half away from zero on the exact stored value,
 // padded on the left with blanks to `width`; a longer text is written whole.
 std::string FormatFixed(const Real48& value, int width, int decimals,
                         std::string_view decimalSeparator);
 void AppendFixed(std::string& out, const Real48& value, int width, int decimals,
                  std::string_view decimalSeparator);
+// The same text written from `out` on, which has room for FixedTextRoom bytes; returns the end of
+// the text. Texts that are built of several parts are written whole in this way, each with one
+// resize of its string rather than an append for every part.
+char* WriteFixed(char* out, const Real48& value, int width, int decimals,
+                 std::string_view decimalSeparator);
+// The sign, the 39 whole digits of the largest 48-bit real, the separator, the decimals and the
+// padding.
+inline std::size_t FixedTextRoom(int width, int decimals, std::string_view decimalSeparator) {
+    return static_cast<std::size_t>(std::max(width, 0) + 40 + std::max(decimals, 0)) +
+           decimalSeparator.size();
+}
 
 std::string GearSizeText(const Real48& gear, std::string_view decimalSeparator);
 // The same texts appended to `out`, which keeps its storage from one layout to the next.
 void AppendGearSizeText(std::string& out, const Real48& gear, std::string_view decimalSeparator);
+// The gear size text written from `out` on, which has room for FixedTextRoom(5, 1, separator)
+// bytes; returns its end.
+char* WriteGearSizeText(char* out, const Real48& gear, std::string_view decimalSeparator);
 void AppendStepRatioText(std::string& out, const Real48& ratio, std::string_view decimalSeparator);
 void AppendSpeedRangeText(std::string& out, const Real48& lowSpeed, const Real48& highSpeed,
                           std::string_view decimalSeparator);

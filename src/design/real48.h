@@ -21,6 +21,12 @@ public:
     // only arithmetic on a damaged file can produce.
     static Real48 FromExtended(Extended value);
     static Real48 FromInt(int value) { return FromExtended(static_cast<Extended>(value)); }
+    // FromExtended of a value that the extended arithmetic computes, decided instead from a
+    // double `estimate` of it where that is certain: the caller knows the estimate to lie within
+    // `units` units in its last place of the extended value, and the estimate lies further than
+    // that from every value at which the rounding to 40 bits could change. False, with `result`
+    // untouched, where the extended value must decide.
+    static bool FromDecidingDouble(double estimate, int units, Real48& result);
 
     std::array<std::uint8_t, 6> Bytes() const;
     // Both conversions are exact. They are inline because every gear size, ratio and speed of

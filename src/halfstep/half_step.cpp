@@ -16,41 +16,131 @@ struct WorkEntry {
     int ring = 0;
 };
 
-void AppendRingAndCog(std::string& line, const WorkEntry& entry) {
-    line.append("CR");
-    line.push_back(static_cast<char>('0' + entry.ring));
-    line.append(", FW");
+char* WriteText(char* next, std::string_view text) {
+    return std::copy(text.begin(), text.end(), next);
+}
+
+// "CR1, FW13": at most nine characters.
+char* WriteRingAndCog(char* next, const WorkEntry& entry) {
+    next = WriteText(next, "CR");
+    *next++ = static_cast<char>('0' + entry.ring);
+    next = WriteText(next, ", FW");
     if (entry.cog >= 10) {
-        line.push_back('1');
+        *next++ = '1';
     }
-    line.push_back(static_cast<char>('0' + entry.cog % 10));
+    *next++ = static_cast<char>('0' + entry.cog % 10);
+    return next;
+}
+
+// Each line is written whole and given to its string in one assignment, on the stack when it
+// fits there (always, but for a separator of more than a hundred bytes), rather than appended
+// part by part. `write` writes the line from the pointer it is given and returns its end.
+template <typename Write> void WriteLine(std::string& line, std::size_t room, Write write) {
+    char text[160];
+    if (room <= sizeof text) {
+        const char* const end = write(text);
+        line.assign(text, static_cast<std::size_t>(end - text));
+        return;
+    }
+    line.resize(room);
+    const char* const end = write(line.data());
+    line.resize(static_cast<std::size_t>(end - line.data()));
 }
 
 void WriteLowLine(std::string& line, const WorkEntry& entry, const std::string& separator,
                   const UnitChoice& units) {
-    line.clear();
-    line.append("From ");
-    if (units.gear == GearUnit::Inches) {
-        AppendFixed(line, entry.size, 4, 1, separator);
-        line.append("\"");
-    } else {
-        AppendFixed(line, GearValue(entry.size, units), 4, GearValueDecimals(units.gear),
-                    separator);
-        line.push_back(' ');
-        line.append(GearUnitSymbol(units.gear));
-    }
-    line.append(" (low) ");
-    AppendRingAndCog(line, entry);
+    const std::string_view symbol = GearUnitSymbol(units.gear);
+    const int decimals = GearValueDecimals(units.gear);
+    WriteLine(line, 32 + symbol.size() + FixedTextRoom(4, decimals, separator), [&](char* next) {
+        next = WriteText(next, "From ");
+        if (units.gear == GearUnit::Inches) {
+            next = WriteFixed(next, entry.size, 4, 1, separator);
+            next = WriteText(next, "\"");
+        } else {
+            next = WriteFixed(next, GearValue(entry.size, units), 4, decimals, separator);
+            *next++ = ' ';
+            next = WriteText(next, symbol);
+        }
+        next = WriteText(next, " (low) ");
+        return WriteRingAndCog(next, entry);
+    });
 }
 
 void WriteStepLine(std::string& line, const Real48& ratio, const WorkEntry& entry, bool last,
                    const std::string& separator) {
-    line.clear();
-    line.append("it's  ");
-    AppendFixed(line, ratio, 4, 2, separator);
-    line.append("  to ");
-    AppendRingAndCog(line, entry);
-    line.append(last ? "." : " then");
+    WriteLine(line, 32 + FixedTextRoom(4, 2, separator), [&](char* next) {
+        next = WriteText(next, "it's  ");
+        next = WriteFixed(next, ratio, 4, 2, separator);
+        next = WriteText(next, "  to ");
+        next = WriteRingAndCog(next, entry);
+        return WriteText(next, last ? "." : " then");
+    });
+}
+
+constexpr int kPlaces = 3 * layout::kCogs;
+
+// The gears in the order the selection sort of all places leaves them, the empty places (key 0)
+// among them, and their count. Each step of that sort exchanges the entry there with the first
+// entry of the smallest key from there on, and those exchanges decide the order of equal gears,
+// which a stable sort would list the other way round.
+int SelectionSortGears(std::array<WorkEntry, kPlaces>& work, int places,
+                       std::array<WorkEntry, kPlaces>& gears) {
+    // While empty entries remain behind entry i, the strictly smallest key from i on is the
+    // first empty entry, so those steps of the sort only bring the empty entries forward. They
+    // are made here in one pass, with exactly the exchanges the sort makes.
+    int empty = 0;
+    for (int k = 0; k < places; ++k) {
+        empty += work[k].order == 0 ? 1 : 0;
+    }
+    for (int i = 0, next = 0; i < empty; ++i) {
+        if (work[i].order != 0) {
+            next = std::max(next, i + 1);
+            while (work[next].order != 0) {
+                ++next;
+            }
+            std::swap(work[i], work[next]);
+        }
+    }
+    // The smallest key of each later step is the next of the sorted keys, and the first entry
+    // holding it is the one of that key that stands first, so the exchanges are made without
+    // searching all the places behind.
+    std::array<int, kPlaces> byKey;
+    std::array<int, kPlaces> position;
+    std::array<int, kPlaces> entryAt;
+    for (int k = empty; k < places; ++k) {
+        byKey[k] = position[k] = entryAt[k] = k;
+    }
+    std::sort(byKey.begin() + empty, byKey.begin() + places,
+              [&](int a, int b) { return work[a].order < work[b].order; });
+    for (int start = empty; start < places;) {
+        int end = start + 1;
+        while (end < places && work[byKey[end]].order == work[byKey[start]].order) {
+            ++end;
+        }
+        // Steps start..end-1 each take one entry of this key; those not yet taken stand at the
+        // step's place or behind it.
+        for (int i = start; i < end; ++i) {
+            int chosen = byKey[start];
+            for (int k = start; k < end; ++k) {
+                const int entry = byKey[k];
+                if (position[chosen] < i ||
+                    (position[entry] >= i && position[entry] < position[chosen])) {
+                    chosen = entry;
+                }
+            }
+            const int from = position[chosen];
+            const int displaced = entryAt[i];
+            entryAt[from] = displaced;
+            position[displaced] = from;
+            entryAt[i] = chosen;
+            position[chosen] = i;
+        }
+        start = end;
+    }
+    for (int k = empty; k < places; ++k) {
+        gears[k - empty] = work[entryAt[k]];
+    }
+    return places - empty;
 }
 
 } // namespace
@@ -69,71 +159,30 @@ void ComputeHalfStepLines(const GearSizeTable& gearSizes, const RingIncludes& in
                           const UnitChoice& units) {
     // The work list has a place for every gear of the cog positions in use, ring after ring:
     // 27 for a design the record holds, 39 beyond it. The positions of the empty places take
-    // part in the sort below, so the nine-cog list keeps its 27 places.
+    // part in the selection sort, so the nine-cog list keeps its 27 places.
     const int cogPositions = CogPositionsOf(gearSizes);
     const int places = 3 * cogPositions;
-    std::array<WorkEntry, 3 * layout::kCogs> work{};
+    std::array<WorkEntry, kPlaces> work;
     const Real48 zero;
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < cogPositions; ++c) {
             const Real48& size = gearSizes[r][c];
-            if (includes.ring[r] && size > zero) {
-                work[r * cogPositions + c] = WorkEntry{size, size.OrderKey(), c + 1, r + 1};
-            }
+            work[r * cogPositions + c] = includes.ring[r] && size > zero
+                                             ? WorkEntry{size, size.OrderKey(), c + 1, r + 1}
+                                             : WorkEntry{};
         }
     }
-    // This exact selection sort decides the order of equal gears, which a stable sort would
-    // list the other way round. It runs on the keys alone and moves whole entries as it goes.
-    std::array<std::int64_t, 3 * layout::kCogs> keys{};
-    for (int k = 0; k < places; ++k) {
-        keys[k] = work[k].order;
-    }
-    // While empty entries remain behind entry i, the strictly smallest key from i on is the
-    // first empty entry, so those steps of the sort only bring the empty entries forward. They
-    // are made here in one pass, with exactly the exchanges the sort makes, and the sort goes
-    // on from the first step that finds no empty entry behind it.
-    int empty = 0;
-    for (int k = 0; k < places; ++k) {
-        empty += keys[k] == 0 ? 1 : 0;
-    }
-    for (int i = 0, next = 0; i < empty; ++i) {
-        if (keys[i] != 0) {
-            next = std::max(next, i + 1);
-            while (keys[next] != 0) {
-                ++next;
-            }
-            std::swap(keys[i], keys[next]);
-            std::swap(work[i], work[next]);
-        }
-    }
-    for (int i = empty; i < places - 1; ++i) {
-        int best = i;
-        std::int64_t bestKey = keys[i];
-        for (int j = i + 1; j < places; ++j) {
-            if (keys[j] < bestKey) {
-                bestKey = keys[j];
-                best = j;
-            }
-        }
-        if (best != i) {
-            std::swap(keys[i], keys[best]);
-            std::swap(work[i], work[best]);
-        }
-    }
-    int first = 0;
-    while (first < places && !(work[first].size > zero)) {
-        ++first;
-    }
+    std::array<WorkEntry, kPlaces> gears;
+    const int count = SelectionSortGears(work, places, gears);
     // Shrinking keeps the storage of the strings that stay.
-    lines.resize(static_cast<std::size_t>(places - first));
-    if (first == places) {
+    lines.resize(static_cast<std::size_t>(count));
+    if (count == 0) {
         return;
     }
-    WriteLowLine(lines[0], work[first], decimalSeparator, units);
-    for (int i = first + 1; i < places; ++i) {
-        const Real48 ratio =
-            Real48::FromExtended(work[i].size.ToExtended() / work[i - 1].size.ToExtended());
-        WriteStepLine(lines[static_cast<std::size_t>(i - first)], ratio, work[i], i == places - 1,
+    WriteLowLine(lines[0], gears[0], decimalSeparator, units);
+    for (int i = 1; i < count; ++i) {
+        WriteStepLine(lines[static_cast<std::size_t>(i)],
+                      StepRatio(gears[i].size, gears[i - 1].size), gears[i], i == count - 1,
                       decimalSeparator);
     }
 }

@@ -220,5 +220,125 @@ TEST(GearMath, GearLogarithmsAreTheLogarithmsOfTheSizes) {
     }
 }
 
+Real48 Ratio(std::int64_t numerator, std::int64_t denominator) {
+    return Real48::FromExtended(static_cast<Extended>(numerator) /
+                                static_cast<Extended>(denominator));
+}
+
+// 2^100, far beyond any scale a design gives.
+const Real48 kOverflowingScale = Real48::FromExtended(static_cast<Extended>(std::int64_t{1} << 50) *
+                                                      static_cast<Extended>(std::int64_t{1} << 50));
+
+// The product through the extended logarithm, as the chart has always truncated it.
+std::int64_t ExtendedScaledLogarithm(const Real48& gear, const Real48& scale) {
+    const Extended product = ExtendedLn(gear.ToExtended()) * scale.ToExtended();
+    constexpr Extended kLimit = static_cast<Extended>(std::int64_t{1} << 62);
+    return product > -kLimit && product < kLimit ? static_cast<std::int64_t>(product) : 0;
+}
+
+// The height of every gear of the tooth ranges on several wheels and scales is the truncated
+// extended product, also for scales chosen to put the product within a hair of an integer.
+TEST(GearMath, ScaledLogarithmIsTheTruncatedExtendedProduct) {
+    struct Case {
+        const char* name;
+        Real48 wheel;
+        Real48 scale;
+    };
+    // The scale that makes ln(gear) * scale fall short of `product` by less than the doubles
+    // can tell: their product truncates to `product` itself, the extended one to one less.
+    const auto scaleNear = [](std::uint16_t ring, std::uint16_t cog, int product) {
+        const Extended ln = ExtendedLn(GearSize(kWheel27, ring, cog).ToExtended());
+        return Real48::FromExtended(static_cast<Extended>(product) / ln);
+    };
+    const Case cases[] = {
+        {"worked example's scale", kWheel27, Ratio(2880, 9)},
+        {"the scale of 15", kWheel27, Real48::FromInt(15)},
+        {"a negative scale", kWheel27, Real48::FromInt(-7)},
+        {"a wheel of one inch", Real48::FromInt(1), Real48::FromInt(300)},
+        {"a 700c wheel", Ratio(2732, 100), Real48::FromInt(255)},
+        {"a large scale", kWheel27, Ratio(std::int64_t{1000000} * 1000000, 1)},
+        {"2 x 7 within a hair below 831", kWheel27, scaleNear(2, 7, 831)},
+        {"2 x 17 within a hair below 723", kWheel27, scaleNear(2, 17, 723)},
+        {"4 x 13 within a hair below 1398", kWheel27, scaleNear(4, 13, 1398)},
+        {"an overflowing scale", kWheel27, kOverflowingScale},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::uint16_t ring = 1; ring <= 120; ++ring) {
+            for (std::uint16_t cog = 1; cog <= 60; ++cog) {
+                const Real48 gear = GearSize(c.wheel, ring, cog);
+                ASSERT_EQ(ScaledLogarithm(gear, c.scale), ExtendedScaledLogarithm(gear, c.scale))
+                    << ring << " x " << cog;
+            }
+        }
+    }
+}
+
+// Where no integer holds the product the height is 0, as it is for a gear without a logarithm.
+TEST(GearMath, ScaledLogarithmWithoutAnIntegerIsZero) {
+    struct Case {
+        const char* name;
+        Real48 gear;
+        Real48 scale;
+    };
+    const Case cases[] = {
+        {"a zero gear", Real48{}, Real48::FromInt(15)},
+        {"a negative gear", Real48::FromInt(-27), Real48::FromInt(15)},
+        {"a product beyond 2^62", Real48::FromInt(1000), kOverflowingScale},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ScaledLogarithm(c.gear, c.scale), 0);
+    }
+}
+
+// Gear sizes and step ratios as the extended arithmetic gives them, divided first and then
+// multiplied, with one rounding to 48 bits at the end.
+Real48 ExtendedGearSize(const Real48& wheel, std::uint16_t ring, std::uint16_t cog) {
+    const Extended quotient = wheel.ToExtended() / static_cast<Extended>(cog);
+    return Real48::FromExtended(quotient * static_cast<Extended>(ring));
+}
+
+Real48 ExtendedStepRatio(const Real48& previousGear, const Real48& gear) {
+    return Real48::FromExtended(previousGear.ToExtended() / gear.ToExtended());
+}
+
+// Every gear size and neighbouring step ratio of the tooth ranges, on wheels whose sizes round
+// exactly, nearly and not at all, has the bits of the extended arithmetic.
+TEST(GearMath, GearSizesAndRatiosHaveTheBitsOfTheExtendedArithmetic) {
+    const struct {
+        const char* name;
+        Real48 wheel;
+    } cases[] = {
+        {"27 inches", kWheel27},
+        {"26 inches", Real48::FromInt(26)},
+        {"27.32 inches", Ratio(2732, 100)},
+        {"a 700c wheel as a tyre size gives it", Ratio(6220 + 2 * 280, 254)},
+        {"one inch", Real48::FromInt(1)},
+        {"2^40 inches", Ratio(std::int64_t{1} << 40, 1)},
+        {"a third of an inch", Ratio(1, 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::uint16_t ring = 1; ring <= 130; ++ring) {
+            Real48 previous;
+            for (std::uint16_t cog = 1; cog <= 70; ++cog) {
+                const Real48 gear = GearSize(c.wheel, ring, cog);
+                ASSERT_EQ(gear.Hex(), ExtendedGearSize(c.wheel, ring, cog).Hex())
+                    << ring << " x " << cog;
+                if (cog > 1) {
+                    ASSERT_EQ(StepRatio(previous, gear).Hex(),
+                              ExtendedStepRatio(previous, gear).Hex())
+                        << ring << " x " << cog;
+                    ASSERT_EQ(StepRatio(gear, previous).Hex(),
+                              ExtendedStepRatio(gear, previous).Hex())
+                        << ring << " x " << cog;
+                }
+                previous = gear;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace dentelo

@@ -102,5 +102,55 @@ TEST(Real48, KeepsItsSixBytes) {
     }
 }
 
+// A finite non-zero double as an extended value, built from its parts on either extended type.
+Extended ExtendedOfDouble(double value) {
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    return ComposeExtended({value < 0, significand, exponent - 1});
+}
+
+// A double decides the rounding only where it lies clearly away from every value at which the
+// rounding could change; elsewhere the extended value must.
+TEST(Real48, ADoubleDecidesOnlyClearlyAwayFromTheRoundingPoints) {
+    // 1 + n units of 2^-52, the double's last place for values from 1 to 2.
+    const auto onePlus = [](std::int64_t units) {
+        return std::ldexp(static_cast<double>((std::int64_t{1} << 52) + units), -52);
+    };
+    struct Case {
+        const char* name;
+        double estimate;
+        int units;
+        bool decides;
+    };
+    const Case cases[] = {
+        {"halfway between two 40-bit values", onePlus(0x1000), 1, false},
+        {"one unit past halfway", onePlus(0x1001), 1, false},
+        {"two units past halfway", onePlus(0x1002), 1, true},
+        {"two units short of halfway", onePlus(0xFFE), 1, true},
+        {"two units short of halfway, three units unsure", onePlus(0xFFE), 3, false},
+        {"a 40-bit value", onePlus(0x2000), 1, false},
+        {"one unit above a 40-bit value", onePlus(0x2001), 1, false},
+        {"between the rounding points", onePlus(0x2800), 3, true},
+        {"a power of two", 2.0, 1, false},
+        {"zero", 0.0, 1, false},
+        {"beyond the largest 48-bit real", std::ldexp(1.0, 130), 1, false},
+        {"below the smallest 48-bit real", std::ldexp(1.0, -130), 1, false},
+        {"an infinity", HUGE_VAL, 1, false},
+        {"a NaN", std::nan(""), 1, false},
+        {"a negative value", -onePlus(0x2800), 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Real48 decided = Real48::FromInt(7);
+        ASSERT_EQ(Real48::FromDecidingDouble(c.estimate, c.units, decided), c.decides);
+        if (c.decides) {
+            EXPECT_EQ(decided.Hex(), Real48::FromExtended(ExtendedOfDouble(c.estimate)).Hex());
+        } else {
+            EXPECT_EQ(decided.Hex(), Real48::FromInt(7).Hex());
+        }
+    }
+}
+
 } // namespace
 } // namespace dentelo

@@ -184,6 +184,15 @@ INSTANTIATE_TEST_SUITE_P(
                   MakeDesign({48, 36, 24}, {12, 13, 14, 15, 16, 18, 19, 21, 24, 27, 32, 36, 48}),
                   RingIncludes{{true, true, true}}},
         OrderCase{"OneCogOnEqualRings", MakeDesign({42, 30, 42}, {16}),
+                  RingIncludes{{true, true, true}}},
+        OrderCase{"ThirteenUnorderedCogsInEqualGroups",
+                  MakeDesign({48, 36, 24}, {24, 12, 36, 16, 48, 18, 9, 32, 6, 8, 4, 3, 2}),
+                  RingIncludes{{true, true, true}}},
+        OrderCase{"ThirteenCogsInEqualGroupsFirstRingLeftOut",
+                  MakeDesign({48, 36, 24}, {24, 12, 36, 16, 48, 18, 9, 32, 6, 8, 4, 3, 2}),
+                  RingIncludes{{false, true, true}}},
+        OrderCase{"EqualRingsOfThirteenEqualCogs",
+                  MakeDesign({40, 40, 40}, {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20}),
                   RingIncludes{{true, true, true}}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
@@ -252,6 +261,60 @@ TEST(HalfStep, EqualGearsBeyondTheNinthCogFollowTheSameSort) {
         "it's  1.08  to CR1, FW12 then", "it's  1.00  to CR2, FW1 then"};
     EXPECT_EQ(ties, expected);
     EXPECT_EQ(lines.back(), "it's  1.08  to CR1, FW1.");
+}
+
+// The text with "." as its separator, its first "." replaced by `separator` and, where asked,
+// its one blank of padding left out, as a separator too long for the width leaves none.
+std::string WithSeparator(std::string text, const std::string& separator, bool dropPadding) {
+    if (dropPadding) {
+        const std::size_t blank = text.find(' ');
+        if (blank != std::string::npos) {
+            text.erase(blank, 1);
+        }
+    }
+    return text.replace(text.find('.'), 1, separator);
+}
+
+// Separators of any length give the chart labels, the step ratios and the half-step lines
+// whole, also those too long for the room the texts are first written in.
+TEST(HalfStep, TextsTakeSeparatorsOfAnyLength) {
+    const DesignRecord design = MakeDesign({52, 42}, {13, 15, 17, 19, 21, 23, 26});
+    const RingIncludes includes{{true, true, false}};
+    ChartTables dotTables;
+    LayOutChart(design, DisplayOption::Gears, testing::kDesignPlotArea, ".", dotTables);
+    const auto dotLines = ComputeHalfStepLines(dotTables.gearSizes, includes, ".");
+    struct Case {
+        const char* name;
+        std::string separator;
+        bool dropsPadding;
+    };
+    const Case cases[] = {
+        {"a comma", ",", false},
+        {"the Arabic decimal separator", "\u066B", false},
+        {"one of 60 bytes", std::string(60, '#'), true},
+        {"one of 100 bytes", std::string(100, '#'), true},
+        {"one of 200 bytes", std::string(200, '#'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartTables tables;
+        LayOutChart(design, DisplayOption::Gears, testing::kDesignPlotArea, c.separator, tables);
+        for (int i = 0; i < 2; ++i) {
+            for (int j = 0; j < 7; ++j) {
+                EXPECT_EQ(tables.cells[i][j].label,
+                          WithSeparator(dotTables.cells[i][j].label, c.separator, c.dropsPadding));
+                if (j > 0) {
+                    EXPECT_EQ(tables.cells[i][j].ratio,
+                              WithSeparator(dotTables.cells[i][j].ratio, c.separator, false));
+                }
+            }
+        }
+        const auto lines = ComputeHalfStepLines(tables.gearSizes, includes, c.separator);
+        ASSERT_EQ(lines.size(), dotLines.size());
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            EXPECT_EQ(lines[k], WithSeparator(dotLines[k], c.separator, false));
+        }
+    }
 }
 
 } // namespace
