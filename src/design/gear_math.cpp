@@ -144,22 +144,6 @@ Real48 Speed(const Real48& gear, std::uint8_t cadence) {
     return Real48::FromExtended(product / divisor);
 }
 
-Extended GearLogarithms::Of(const Real48& gear) {
-    const std::int64_t key = gear.OrderKey();
-    for (int i = 0; i < m_count; ++i) {
-        if (m_keys[i] == key) {
-            return m_logs[i];
-        }
-    }
-    const Extended logarithm = ExtendedLn(gear.ToExtended());
-    if (m_count < kCapacity) {
-        m_keys[m_count] = key;
-        m_logs[m_count] = logarithm;
-        ++m_count;
-    }
-    return logarithm;
-}
-
 // Returned as a plain integer rather than an optional one: an optional comes back through memory
 // in two stores that its one load must wait for, a stall as long as the rest of the work.
 std::int64_t ScaledLogarithm(const Real48& gear, const Real48& scale) {

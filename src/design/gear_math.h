@@ -34,20 +34,6 @@ Real48 GearSize(const Real48& wheelDia, std::uint16_t ringTeeth, std::uint16_t c
 Real48 StepRatio(const Real48& previousGear, const Real48& gear);
 Real48 Speed(const Real48& gear, std::uint8_t cadence);
 
-// The natural logarithms of the gear sizes of one layout, each size's taken once: the extremes
-// are gears of the chart as well, and equal gears on different rings share theirs. The
-// logarithm depends on the size's bits alone, so a repeat gives exactly what a new call would.
-class GearLogarithms {
-public:
-    Extended Of(const Real48& gear);
-
-private:
-    static constexpr int kCapacity = layout::kRings * layout::kCogs + 2;
-    std::array<std::int64_t, kCapacity> m_keys{};
-    std::array<Extended, kCapacity> m_logs{};
-    int m_count = 0;
-};
-
 // The height of a gear above the chart's base line: ln(gear) * scale in the extended type,
 // truncated toward zero; 0 where no 64-bit integer could hold the product (a zero or negative
 // gear, or an overflowing scale, which only damaged files give).

@@ -198,28 +198,6 @@ TEST(GearMath, AppendedTextsFollowWhatTheBufferHolds) {
     EXPECT_EQ(SpeedRangeText(low, high, "."), "16.7 to 23.7");
 }
 
-// A gear size met again gives the logarithm it gave the first time, bit for bit the one a new
-// call gives, also once more sizes have come than the layout keeps.
-TEST(GearMath, GearLogarithmsAreTheLogarithmsOfTheSizes) {
-    std::vector<Real48> sizes;
-    for (int round = 0; round < 2; ++round) {
-        for (std::uint16_t ring : {53, 52, 42, 30}) {
-            for (std::uint16_t cog : {11, 12, 13, 14, 15, 16, 17, 19, 21, 24, 26}) {
-                sizes.push_back(GearSize(kWheel27, ring, cog));
-            }
-        }
-    }
-    sizes.push_back(GearSize(kWheel27, 52, 26));
-    sizes.push_back(GearSize(kWheel27, 42, 21));
-    GearLogarithms logarithms;
-    for (const Real48& size : sizes) {
-        const ExtendedBits expected = BitsOfExtended(ExtendedLn(size.ToExtended()));
-        const ExtendedBits kept = BitsOfExtended(logarithms.Of(size));
-        EXPECT_EQ(kept.signExponent, expected.signExponent) << size.Hex();
-        EXPECT_EQ(kept.significand, expected.significand) << size.Hex();
-    }
-}
-
 Real48 Ratio(std::int64_t numerator, std::int64_t denominator) {
     return Real48::FromExtended(static_cast<Extended>(numerator) /
                                 static_cast<Extended>(denominator));
