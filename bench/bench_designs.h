@@ -17,7 +17,7 @@ inline DesignRecord TripleDesign() {
     return MakeDesign({53, 42, 30}, {11, 12, 13, 14, 15, 17, 19, 21, 24});
 }
 
-// Only meaningful once the record holds thirteen cogs.
+// Three rings of thirteen cogs, the largest design.
 inline DesignRecord ThirteenCogsThreeRings() {
     return MakeDesign({53, 42, 30}, {10, 11, 12, 13, 14, 15, 16, 17, 19, 21, 24, 28, 32});
 }

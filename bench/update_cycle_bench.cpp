@@ -52,15 +52,11 @@ void BM_UpdateComputationWorkedExampleSpeeds(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateComputationWorkedExampleSpeeds);
 
-// The largest design the record holds; registered only once it holds thirteen cogs.
-[[maybe_unused]] const bool kThirteenCogsRegistered = [] {
-    if (layout::kCogs >= 13) {
-        benchmark::RegisterBenchmark(
-            "BM_UpdateComputationThirteenCogsThreeRings",
-            [](benchmark::State& state) { UpdateComputation(state, ThirteenCogsThreeRings()); });
-    }
-    return true;
-}();
+// The largest design: three rings of thirteen cogs.
+void BM_UpdateComputationThirteenCogsThreeRings(benchmark::State& state) {
+    UpdateComputation(state, ThirteenCogsThreeRings());
+}
+BENCHMARK(BM_UpdateComputationThirteenCogsThreeRings);
 
 // Opening a 1 GB design file reads only its last record.
 void BM_OpenOneGigabyteFile(benchmark::State& state) {
