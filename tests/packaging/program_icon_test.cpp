@@ -1,8 +1,31 @@
 #include "app/resources/program_icon.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QtTest>
+
+namespace {
+
+// The image format plugins mapped into this process, read from its own memory map.
+QStringList LoadedImageFormatPlugins() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return {QStringLiteral("(the memory map cannot be read)")};
+    }
+    QStringList plugins;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (line.contains("/imageformats/")) {
+            const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+            if (!plugins.contains(path)) {
+                plugins << path;
+            }
+        }
+    }
+    return plugins;
+}
+
+} // namespace
 
 namespace dentelo {
 
@@ -10,6 +33,16 @@ class ProgramIconTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The icon is made at start-up, so making it and drawing every size of it must not load the
+    // image format plugins: its pictures are PNGs, which Qt reads without any plugin.
+    void LoadsNoImageFormatPlugin() {
+        const QIcon icon = ProgramIcon();
+        for (const QSize& size : icon.availableSizes()) {
+            QVERIFY(!icon.pixmap(size).isNull());
+        }
+        QCOMPARE(LoadedImageFormatPlugins(), QStringList());
+    }
+
     void HasEveryDrawnSize() {
         const QList<QSize> sizes = ProgramIcon().availableSizes();
         const QList<QSize> drawn = {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};

@@ -76,21 +76,21 @@ DenteloProgram::DenteloProgram(const ProgramPlaces& places, ProgramServices serv
     window.SetRecentFiles(recentFiles);
     m_helpFilePath = m_startDirectory + QStringLiteral("DENTELO.HLP");
 
-    m_halfStep = std::make_unique<HalfStepWindow>(
-        m_kept, [&window]() -> const GearSizeTable& { return window.Tables().gearSizes; },
-        MainWindow::DecimalSeparator(), [this] { SaveSettings(); },
-        [this](int topic) { RequestHelp(HelpCommand::kContext, topic); },
-        [this](const UserError& error) {
-            ShowApplicationError(m_services.dialogs, m_halfStep.get(),
-                                 QString::fromStdString(error.what()));
-        });
-    window.SetHalfStepListUpdater([this] { m_halfStep->UpdateHalfStepList(); });
+    // The half-step window is built the first time it is asked for (shown, printed from, or
+    // looked at by a test): start-up need not build and draw a window no one has opened yet.
+    // Until then there is no list to keep up to date.
+    window.SetHalfStepListUpdater([this] {
+        if (m_halfStep) {
+            m_halfStep->UpdateHalfStepList();
+        }
+    });
 
-    m_printHost = std::make_unique<MainWindowPrintHost>(window, *m_halfStep);
+    m_printHost = std::make_unique<MainWindowPrintHost>(
+        window, [this]() -> HalfStepWindow& { return HalfStep(); });
     m_print = std::make_unique<PrintCommand>(*m_printHost);
 
     MainWindowHooks hooks;
-    hooks.halfStepShow = [this] { m_halfStep->ShowAndActivate(); };
+    hooks.halfStepShow = [this] { HalfStep().ShowAndActivate(); };
     hooks.filePrint = [this] { m_print->FilePrint(); };
     hooks.filePrintSetup = [this] { m_print->FilePrintSetup(); };
     hooks.helpContents = [this] { RequestHelp(HelpCommand::kContents, 0); };
@@ -113,7 +113,30 @@ DenteloProgram::DenteloProgram(const ProgramPlaces& places, ProgramServices serv
 
 DenteloProgram::~DenteloProgram() {
     // The half-step window goes with the main window without running its own close handler.
-    m_halfStep->hide();
+    HideHalfStep();
+}
+
+HalfStepWindow& DenteloProgram::HalfStep() {
+    if (!m_halfStep) {
+        MainWindow& window = *m_mainWindow;
+        m_halfStep = std::make_unique<HalfStepWindow>(
+            m_kept, [&window]() -> const GearSizeTable& { return window.Tables().gearSizes; },
+            MainWindow::DecimalSeparator(), [this] { SaveSettings(); },
+            [this](int topic) { RequestHelp(HelpCommand::kContext, topic); },
+            [this](const UserError& error) {
+                ShowApplicationError(m_services.dialogs, m_halfStep.get(),
+                                     QString::fromStdString(error.what()));
+            });
+        // The list it would have been given by the last update of the main window.
+        m_halfStep->UpdateHalfStepList();
+    }
+    return *m_halfStep;
+}
+
+void DenteloProgram::HideHalfStep() {
+    if (m_halfStep) {
+        m_halfStep->hide();
+    }
 }
 
 void DenteloProgram::Show() {
@@ -159,10 +182,10 @@ void DenteloProgram::MainWindowClosing() {
     try {
         SaveSettings();
     } catch (...) {
-        m_halfStep->hide();
+        HideHalfStep();
         throw;
     }
-    m_halfStep->hide();
+    HideHalfStep();
 }
 
 QStringList InstalledHelpFiles() {

@@ -62,13 +62,15 @@ public:
     void Start(const QString& designFile);
 
     MainWindow& Window() { return *m_mainWindow; }
-    HalfStepWindow& HalfStep() { return *m_halfStep; }
+    // The half-step window, built when it is first asked for.
+    HalfStepWindow& HalfStep();
     KeptSettings& Kept() { return m_kept; }
     const QString& HelpFilePath() const { return m_helpFilePath; }
 
 private:
     void RequestHelp(int command, int topic);
     void MainWindowClosing();
+    void HideHalfStep();
     void SaveSettings();
 
     QString m_startDirectory;

@@ -27,13 +27,13 @@ void MainWindowPrintHost::LayOutForScreen() {
 }
 
 void MainWindowPrintHost::UpdateHalfStepList() {
-    m_halfStep.UpdateHalfStepList();
+    m_halfStep().UpdateHalfStepList();
 }
 
 DesignSheet MainWindowPrintHost::CurrentSheet() {
     SheetOptions options;
     options.displayItem = m_window.DisplayItem();
-    options.includes = m_halfStep.IncludedRings();
+    options.includes = m_halfStep().IncludedRings();
     options.decimalSeparator = MainWindow::DecimalSeparator();
     options.units = m_window.Units();
     return BuildDesignSheet(m_window.Design(), m_window.Tables(), options);

@@ -2,6 +2,9 @@
 
 #include "app/printing/print_host.h"
 
+#include <functional>
+#include <utility>
+
 namespace dentelo {
 
 class HalfStepWindow;
@@ -11,8 +14,9 @@ class MainWindow;
 // the half-step window's list and include boxes.
 class MainWindowPrintHost final : public PrintHost {
 public:
-    MainWindowPrintHost(MainWindow& window, HalfStepWindow& halfStep)
-        : m_window(window), m_halfStep(halfStep) {}
+    // `halfStep` gives the half-step window, which may be built only when it is first asked for.
+    MainWindowPrintHost(MainWindow& window, std::function<HalfStepWindow&()> halfStep)
+        : m_window(window), m_halfStep(std::move(halfStep)) {}
 
     bool RunPrintDialog(QPrinter& printer) override;
     void RunPrintSetupDialog(QPrinter& printer) override;
@@ -24,7 +28,7 @@ public:
 
 private:
     MainWindow& m_window;
-    HalfStepWindow& m_halfStep;
+    std::function<HalfStepWindow&()> m_halfStep;
 };
 
 } // namespace dentelo

@@ -1,6 +1,8 @@
 #include "program_icon.h"
 
-#include <QSize>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 // Outside any namespace, as Qt's resource macro requires. Calling it also makes the linker keep
@@ -17,9 +19,14 @@ QIcon ProgramIcon() {
     // not outlive the application that made them.
     static const QIcon* const icon = [] {
         RegisterIconResource();
+        // Each picture is decoded here as a PNG, with Qt told not to guess: handing it the file
+        // name, or letting it guess, loads every image format plugin at start-up only to end
+        // with the PNG reader it has built in.
         QIcon pictures;
         for (const int size : {16, 32, 48, 64, 128, 256}) {
-            pictures.addFile(QStringLiteral(":/icons/dentelo-%1.png").arg(size), QSize(size, size));
+            QImageReader reader(QStringLiteral(":/icons/dentelo-%1.png").arg(size), "png");
+            reader.setAutoDetectImageFormat(false);
+            pictures.addPixmap(QPixmap::fromImage(reader.read()));
         }
         return new QIcon(pictures);
     }();

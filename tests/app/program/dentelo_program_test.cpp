@@ -12,6 +12,7 @@
 
 #include "app/program/dentelo_program.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -377,6 +378,38 @@ private slots:
         // The main window stays usable beside it, and the list follows the next edit.
         f.Enter("FW7Field", "0");
         QCOMPARE(HalfStepList(halfStep)->count(), 12);
+    }
+
+    void theHalfStepWindowWaitsUntilItIsFirstNeeded_data() {
+        QTest::addColumn<bool>("typeADesign");
+        QTest::addRow("just started") << false;
+        QTest::addRow("a design typed in") << true;
+    }
+
+    // Start-up builds no half-step window, and edits in the main window do not either; the
+    // window appears with the design's list when its command first asks for it.
+    void theHalfStepWindowWaitsUntilItIsFirstNeeded() {
+        QFETCH(bool, typeADesign);
+        ProgramFixture f;
+        f.Start();
+        if (typeADesign) {
+            f.NewDesign({"52", "42"}, {"13", "15", "17", "19", "21", "23", "26"});
+        }
+        const auto halfStepWindows = [] {
+            int count = 0;
+            for (const QWidget* widget : QApplication::topLevelWidgets()) {
+                count += widget->objectName() == QStringLiteral("HalfStepDlg") ? 1 : 0;
+            }
+            return count;
+        };
+        QCOMPARE(halfStepWindows(), 0);
+        if (!typeADesign) {
+            return;
+        }
+        QTest::mouseClick(f.Find("HalfStepBtn"), Qt::LeftButton);
+        QCOMPARE(halfStepWindows(), 1);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.program->HalfStep()));
+        QCOMPARE(HalfStepList(f.program->HalfStep())->count(), 14);
     }
 
     void theHalfStepListFollowsTheUpdateCycleWithoutAPaint() {
