@@ -1,5 +1,6 @@
 #include "app/halfstepwindow/half_step_window.h"
 #include "app/help/help_context.h"
+#include "design_files.h"
 #include "main_window_fixture.h"
 
 #include <QApplication>
@@ -15,11 +16,6 @@ namespace {
 
 const char* const kTwelveCogs[] = {"11", "12", "13", "14", "15", "16",
                                    "17", "19", "21", "24", "27", "30"};
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // New, rings 50 and 34 and the first `cogs` cogs of an 11-30 twelve-speed cassette, typed with
 // Tab after each, and the 700x28C wheel.
@@ -170,7 +166,7 @@ private slots:
         f.dialogs.saveAnswers.push_back(path);
         f.Click("SaveFileBtn");
         QVERIFY(f.dialogs.errors.empty());
-        const QByteArray saved = Read(path);
+        const QByteArray saved = ReadWholeFile(path);
         QVERIFY(saved.startsWith("{\n  \"format\": \"dentelo-design\""));
         QVERIFY(saved.contains("\"wheel_diameter\": 26.7,"));
 
@@ -195,7 +191,7 @@ private slots:
             g.Enter(name, QStringLiteral("0"));
         }
         g.Click("SaveFileBtn");
-        QCOMPARE(Read(path).size(), 61);
+        QCOMPARE(ReadWholeFile(path).size(), 61);
         // The column goes once the focus leaves it.
         QVERIFY(g.Find("FW10Field")->isVisible());
         g.Enter("LoCadeField", QStringLiteral("60"));

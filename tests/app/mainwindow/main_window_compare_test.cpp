@@ -1,3 +1,4 @@
+#include "design_files.h"
 #include "main_window_fixture.h"
 
 #include "chart/recording_canvas.h"
@@ -11,34 +12,6 @@
 using namespace dentelo;
 
 namespace {
-
-QString Example(const char* name) {
-    return QStringLiteral(DENTELO_EXAMPLES_DIR "/%1").arg(QLatin1String(name));
-}
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The worked example with the closer cassette 12 to 26 and its own description.
-QString WriteCloserCassette(const QTemporaryDir& dir) {
-    QByteArray record = Read(Example("worked-example.dgn"));
-    const int cogs[] = {12, 14, 16, 18, 20, 23, 26, 0, 0};
-    for (int j = 0; j < 9; ++j) {
-        record[32 + 2 * j] = static_cast<char>(cogs[j]);
-        record[33 + 2 * j] = 0;
-    }
-    const QByteArray description = "Road 12-26";
-    record[0] = static_cast<char>(description.size());
-    record.replace(1, description.size(), description);
-    const QString path = dir.filePath(QStringLiteral("road-12-26.dgn"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size()) {
-        return {};
-    }
-    return path;
-}
 
 QImage ChartOnScreen(MainWindowFixture& f) {
     return f.Find<QWidget>("PaintBox")->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -170,7 +143,7 @@ private slots:
     void theCurrentDesignStaysTheOneSavedAndEdited() {
         Comparing c;
         QVERIFY(c.Start());
-        const QByteArray before = Read(c.other);
+        const QByteArray before = ReadWholeFile(c.other);
         c.f.Enter("FW1Field", QStringLiteral("11"));
         QVERIFY(c.f.window->Comparing());
         const auto texts = ChartTexts(c.f);
@@ -180,11 +153,11 @@ private slots:
         const QString saved = c.dir.filePath(QStringLiteral("saved.dgn"));
         c.f.dialogs.saveAnswers.push_back(saved);
         c.f.Find<QAction>("FileSaveAsItem")->trigger();
-        const QByteArray written = Read(saved);
+        const QByteArray written = ReadWholeFile(saved);
         QCOMPARE(written.size(), 61);
         QCOMPARE(static_cast<int>(written[32]), 11);
         QCOMPARE(written.mid(1, 11), QByteArray("Road double"));
-        QCOMPARE(Read(c.other), before);
+        QCOMPARE(ReadWholeFile(c.other), before);
         QVERIFY(c.f.window->Comparing());
     }
 

@@ -1,3 +1,4 @@
+#include "design_files.h"
 #include "main_window_fixture.h"
 
 #include "app/dialogs/chart_export_dialog.h"
@@ -23,11 +24,6 @@ using namespace dentelo;
 namespace {
 
 using Kind = ChartExportChoice::Kind;
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool WriteOld(const QString& path) {
     QFile file(path);
@@ -120,7 +116,7 @@ private slots:
         QCOMPARE(f.dialogs.saveRequests.back().filter, filter);
 
         const QString written = dir.filePath(kind == Kind::kSvg ? "chart.svg" : "chart.png");
-        const QByteArray bytes = Read(written);
+        const QByteArray bytes = ReadWholeFile(written);
         QVERIFY(!bytes.isEmpty());
         const QImage screen = ChartOnScreen(f);
         QCOMPARE(screen.size(), shown);
@@ -169,7 +165,7 @@ private slots:
         f.Find<QAction>("FileExportTableItem")->trigger();
         QCOMPARE(f.dialogs.errors.size(), std::size_t{0});
         QCOMPARE(f.dialogs.saveRequests.back().filter, QStringLiteral("CSV Files (*.csv)"));
-        const QList<QByteArray> rows = Read(dir.filePath("gears.csv")).split('\n');
+        const QList<QByteArray> rows = ReadWholeFile(dir.filePath("gears.csv")).split('\n');
         QCOMPARE(rows.size(), 16); // the header, 14 gears and the empty rest after the last CRLF
         QCOMPARE(rows[0], QByteArray("ring,cog,ring_teeth,cog_teeth,gear_inches,gear_value,"
                                      "gear_unit,speed_low,speed_high,speed_unit,step_ratio\r"));
@@ -211,7 +207,7 @@ private slots:
         QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
         QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Dentelo"));
         QCOMPARE(f.dialogs.errors[0].text, text);
-        QCOMPARE(Read(path), QByteArray("old contents"));
+        QCOMPARE(ReadWholeFile(path), QByteArray("old contents"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
@@ -272,7 +268,7 @@ private slots:
         const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(left, oldFile ? QStringList{"out.file"} : QStringList{});
         if (oldFile) {
-            QCOMPARE(Read(path), QByteArray("old contents"));
+            QCOMPARE(ReadWholeFile(path), QByteArray("old contents"));
         }
     }
 

@@ -1,3 +1,4 @@
+#include "design_files.h"
 #include "main_window_fixture.h"
 
 #include "app/mainwindow/radio_group.h"
@@ -48,11 +49,6 @@ QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& b
         return {};
     }
     return path;
-}
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 DesignRecord RecordOf(const QByteArray& bytes) {
@@ -125,7 +121,7 @@ private slots:
         QCOMPARE(f.dialogs.saveRequests[0].lastName, QString());
         QVERIFY(f.dialogs.errors.empty());
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Dentelo - (first.dgn)"));
-        QByteArray saved = Read(path);
+        QByteArray saved = ReadWholeFile(path);
         QCOMPARE(saved.size(), 61);
         QCOMPARE(saved.right(11).toHex(' '), QByteArray("85 00 00 00 00 58 3c 55 00 00 00"));
 
@@ -133,7 +129,7 @@ private slots:
         f.Enter("CR1Field", QStringLiteral("52"));
         f.Click("SaveFileBtn");
         QCOMPARE(f.dialogs.saveRequests.size(), std::size_t{1});
-        saved = Read(path);
+        saved = ReadWholeFile(path);
         QCOMPARE(static_cast<int>(saved[26]), 52);
 
         // Save As offers the name chosen last time.
@@ -162,7 +158,7 @@ private slots:
         f.Enter("CR1Field", QStringLiteral("44"));
         f.Click("SaveFileBtn");
         QVERIFY(f.dialogs.errors.empty());
-        QCOMPARE(static_cast<int>(Read(path)[26]), 44);
+        QCOMPARE(static_cast<int>(ReadWholeFile(path)[26]), 44);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"long-named-design.dgn"});
     }
 
@@ -316,7 +312,7 @@ private slots:
         f.Click("SaveFileBtn");
         QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
         QCOMPARE(f.Text("WheelDiaField"), QStringLiteral("28.0"));
-        const QByteArray saved = Read(path);
+        const QByteArray saved = ReadWholeFile(path);
         QCOMPARE(saved.size(), 61);
         QCOMPARE(RecordOf(saved).WheelDia().Hex(), Real48::FromInt(28).Hex());
         QCOMPARE(QApplication::focusWidget(), wheel);
@@ -371,7 +367,7 @@ private slots:
         f.NewWorkedExample();
         f.dialogs.saveAnswers.push_back(path);
         f.Click("SaveFileBtn");
-        const QByteArray saved = Read(path);
+        const QByteArray saved = ReadWholeFile(path);
         QCOMPARE(saved.size(), 61);
 
         f.Enter("CR1Field", QStringLiteral("50"));
@@ -381,7 +377,7 @@ private slots:
         QCOMPARE(f.dialogs.errors.size(), std::size_t{1});
         QCOMPARE(f.dialogs.errors[0].caption, QStringLiteral("Dentelo"));
         QCOMPARE(f.dialogs.errors[0].text, text);
-        QCOMPARE(Read(path), saved);
+        QCOMPARE(ReadWholeFile(path), saved);
 
         // Save As to a new name fails the same way and keeps the name and caption.
         f.dialogs.saveAnswers.push_back(dir.filePath(QStringLiteral("other.dgn")));

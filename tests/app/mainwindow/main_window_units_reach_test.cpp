@@ -1,3 +1,4 @@
+#include "design_files.h"
 #include "main_window_fixture.h"
 
 #include "chart/recording_canvas.h"
@@ -16,15 +17,6 @@ using namespace dentelo;
 namespace {
 
 using Kind = ChartExportChoice::Kind;
-
-QString Example(const char* name) {
-    return QStringLiteral(DENTELO_EXAMPLES_DIR "/%1").arg(QLatin1String(name));
-}
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Opens File > Units with the mouse and clicks the item, as a user does; the crank length
 // item's dialog is answered by the scripted dialogs.
@@ -79,25 +71,6 @@ QString AllTexts(const std::vector<RecordingCanvas::Text>& texts) {
     return all.join(QLatin1Char('|'));
 }
 
-// The worked example with the closer cassette 12 to 26 and its own description.
-QString WriteCloserCassette(const QTemporaryDir& dir) {
-    QByteArray record = Read(Example("worked-example.dgn"));
-    const int cogs[] = {12, 14, 16, 18, 20, 23, 26, 0, 0};
-    for (int j = 0; j < 9; ++j) {
-        record[32 + 2 * j] = static_cast<char>(cogs[j]);
-        record[33 + 2 * j] = 0;
-    }
-    const QByteArray description = "Road 12-26";
-    record[0] = static_cast<char>(description.size());
-    record.replace(1, description.size(), description);
-    const QString path = dir.filePath(QStringLiteral("road-12-26.dgn"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size()) {
-        return {};
-    }
-    return path;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(ChartExportChoice::Kind)
@@ -137,7 +110,7 @@ private slots:
         f.dialogs.saveAnswers.push_back(dir.filePath("gears"));
         f.Find<QAction>("FileExportTableItem")->trigger();
         QCOMPARE(f.dialogs.errors.size(), std::size_t{0});
-        const QList<QByteArray> rows = Read(dir.filePath("gears.csv")).split('\n');
+        const QList<QByteArray> rows = ReadWholeFile(dir.filePath("gears.csv")).split('\n');
         QCOMPARE(rows.size(), 16);
         QCOMPARE(rows[1], firstGear);
         QCOMPARE(rows[14], lastGear);
@@ -163,7 +136,7 @@ private slots:
         f.dialogs.saveAnswers.push_back(dir.filePath(name));
         f.Find<QAction>("FileExportChartItem")->trigger();
         QCOMPARE(f.dialogs.errors.size(), std::size_t{0});
-        const QByteArray bytes = Read(dir.filePath(name));
+        const QByteArray bytes = ReadWholeFile(dir.filePath(name));
         QVERIFY(!bytes.isEmpty());
         if (kind == Kind::kSvg) {
             QVERIFY(QSvgRenderer(bytes).isValid());
@@ -182,7 +155,7 @@ private slots:
         f.dialogs.chartExportAnswers.push_back(ChartExportChoice{kind, shown});
         f.dialogs.saveAnswers.push_back(dir.filePath(name));
         f.Find<QAction>("FileExportChartItem")->trigger();
-        const QByteArray speeds = Read(dir.filePath(name));
+        const QByteArray speeds = ReadWholeFile(dir.filePath(name));
         if (kind == Kind::kSvg) {
             QVERIFY(speeds.contains("Speed (km/h)"));
             QVERIFY(speeds.contains("31.0 to 44.0"));
@@ -275,7 +248,7 @@ private slots:
         f.dialogs.saveAnswers.push_back(dir.filePath("pair.svg"));
         f.Find<QAction>("FileExportChartItem")->trigger();
         QCOMPARE(f.dialogs.errors.size(), std::size_t{0});
-        QVERIFY(Read(dir.filePath("pair.svg")).contains(summary.toUtf8()));
+        QVERIFY(ReadWholeFile(dir.filePath("pair.svg")).contains(summary.toUtf8()));
     }
 
     void theHalfStepListOfATwelveCogDesignIsInDevelopment() {
