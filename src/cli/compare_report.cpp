@@ -1,4 +1,5 @@
 #include "compare_report.h"
+#include "report_texts.h"
 
 #include "design/design_file.h"
 #include "design/gear_math.h"
@@ -8,32 +9,6 @@
 namespace dentelo {
 
 namespace {
-
-// The same escapes as the rest of the JSON report: quotes, backslashes and control bytes.
-std::string Quoted(const std::string& utf8) {
-    std::string out = "\"";
-    for (unsigned char c : utf8) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
-std::string Padded(const std::string& utf8, std::size_t width) {
-    std::size_t length = 0;
-    for (unsigned char c : utf8) {
-        length += (c & 0xC0) != 0x80;
-    }
-    return length >= width ? utf8 + " " : utf8 + std::string(width - length, ' ');
-}
 
 std::string Cells(const ChartTables& tables, int ringCount, int cogCount,
                   const ChartComparison* changes) {
@@ -46,9 +21,9 @@ std::string Cells(const ChartTables& tables, int ringCount, int cogCount,
             first = false;
             out += "{\"ring\": " + std::to_string(i + 1) + ", \"cog\": " + std::to_string(j + 1) +
                    ", \"x\": " + std::to_string(cell.x) + ", \"y\": " + std::to_string(cell.y) +
-                   ", \"label\": " + Quoted(cell.label);
+                   ", \"label\": " + JsonString(cell.label);
             if (changes != nullptr) {
-                out += ", \"change\": " + Quoted(changes->changes[i][j]);
+                out += ", \"change\": " + JsonString(changes->changes[i][j]);
             }
             out += "}";
         }
@@ -102,23 +77,24 @@ std::string CompareText(const DesignReport& report, const ComparedReport& compar
     }
     const std::size_t column = report.mode == DisplayOption::Speeds ? 18 : 10;
     const DesignRecord& other = compared.record;
-    out += Padded("", 10);
+    out += PaddedToWidth("", 10);
     const int rings = std::max(report.ringCount, compared.ringCount);
     const int cogs = std::max(report.cogCount, compared.cogCount);
     for (int i = 1; i <= rings; ++i) {
-        out +=
-            Padded("CR" + std::to_string(i) + " (" + std::to_string(other.Ring(i)) + ")", column);
-        out += Padded("Change", 8);
+        out += PaddedToWidth("CR" + std::to_string(i) + " (" + std::to_string(other.Ring(i)) + ")",
+                             column);
+        out += PaddedToWidth("Change", 8);
     }
     while (!out.empty() && out.back() == ' ') {
         out.pop_back();
     }
     out += "\n";
     for (int j = 1; j <= cogs; ++j) {
-        out += Padded("FW" + std::to_string(j) + " (" + std::to_string(other.Cog(j)) + ")", 10);
+        out +=
+            PaddedToWidth("FW" + std::to_string(j) + " (" + std::to_string(other.Cog(j)) + ")", 10);
         for (int i = 1; i <= rings; ++i) {
-            out += Padded(c.other.cells[i - 1][j - 1].label, column);
-            out += Padded(c.changes[i - 1][j - 1], 8);
+            out += PaddedToWidth(c.other.cells[i - 1][j - 1].label, column);
+            out += PaddedToWidth(c.changes[i - 1][j - 1], 8);
         }
         while (!out.empty() && out.back() == ' ') {
             out.pop_back();
@@ -142,9 +118,9 @@ std::string WithCompareJson(const std::string& json, const DesignReport& report,
         cogs += (j == 1 ? "" : ", ") + std::to_string(r.Cog(j));
     }
     std::string out = ",\n  \"compare\": {\n";
-    out += "    \"description\": " + Quoted(Windows1252ToUtf8(r.Desc())) + ",\n";
-    out += "    \"legend\": [" + Quoted(compared.legend.current) + ", " +
-           Quoted(compared.legend.other) + "],\n";
+    out += "    \"description\": " + JsonString(Windows1252ToUtf8(r.Desc())) + ",\n";
+    out += "    \"legend\": [" + JsonString(compared.legend.current) + ", " +
+           JsonString(compared.legend.other) + "],\n";
     out += "    \"rings\": [" + rings + "],\n";
     out += "    \"cogs\": [" + cogs + "],\n";
     out += "    \"ring_count\": " + std::to_string(compared.ringCount) + ",\n";
@@ -154,7 +130,7 @@ std::string WithCompareJson(const std::string& json, const DesignReport& report,
            Cells(c.current, c.complete ? report.ringCount : 0, report.cogCount, &c) + ",\n";
     out += "    \"cells\": " +
            Cells(c.other, c.complete ? compared.ringCount : 0, compared.cogCount, nullptr) + ",\n";
-    out += "    \"summary\": " + Quoted(c.summary) + "\n  }\n}\n";
+    out += "    \"summary\": " + JsonString(c.summary) + "\n  }\n}\n";
     // The report ends with its last key's line and the closing brace.
     const std::size_t end = json.rfind("\n}");
     return json.substr(0, end) + out;

@@ -1,6 +1,7 @@
 #include "design/gear_math.h"
 #include "design/windows1252.h"
 #include "design_report.h"
+#include "report_texts.h"
 
 #include <charconv>
 #include <cstdio>
@@ -9,39 +10,6 @@
 namespace dentelo {
 
 namespace {
-
-std::string Quoted(const std::string& utf8) {
-    std::string out = "\"";
-    for (unsigned char c : utf8) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out.push_back(static_cast<char>(c));
-            }
-        }
-    }
-    // C1 controls decoded from the code page's undefined bytes are valid JSON as they are.
-    return out + "\"";
-}
 
 // The shortest text that reads back as the same double, with a full stop whatever the locale.
 std::string Number(const Real48& value) {
@@ -83,18 +51,18 @@ std::string JsonReport(const DesignReport& report) {
     for (int j = 1; j <= cogPositions; ++j) {
         cogs.push_back(r.Cog(j));
     }
-    field("description", Quoted(Windows1252ToUtf8(r.Desc())));
+    field("description", JsonString(Windows1252ToUtf8(r.Desc())));
     field("rings", Array(rings, integer));
     field("cogs", Array(cogs, integer));
     field("wheel_diameter", Number(r.WheelDia()));
-    field("wheel_bytes", Quoted(r.WheelDia().Hex()));
+    field("wheel_bytes", JsonString(r.WheelDia().Hex()));
     field("low_cadence", integer(r.LoCade()));
     field("high_cadence", integer(r.HiCade()));
     field("display_mode", integer(r.DispMode()));
     // Only a report in other units says which: the default report stays as it always was.
     if (!report.units.IsDefault()) {
-        field("gear_unit", Quoted(GearUnitWord(report.units.gear)));
-        field("speed_unit", Quoted(SpeedUnitWord(report.units.speed)));
+        field("gear_unit", JsonString(GearUnitWord(report.units.gear)));
+        field("speed_unit", JsonString(SpeedUnitWord(report.units.speed)));
         field("crank_tenths", integer(report.units.crankTenths));
     }
     field("half_step_on_top", integer(r.HSOnTop()));
@@ -104,7 +72,7 @@ std::string JsonReport(const DesignReport& report) {
     field("half_step_enabled", report.outcome.halfStepEnabled ? "true" : "false");
     field("complete", report.outcome.complete ? "true" : "false");
     const std::string headings[] = {report.tables.firstHeading, report.tables.secondHeading};
-    field("headings", Array(headings, Quoted));
+    field("headings", Array(headings, JsonString));
 
     std::string cells = "[";
     for (int i = 0; i < 3; ++i) {
@@ -113,8 +81,8 @@ std::string JsonReport(const DesignReport& report) {
             cells += (i == 0 && j == 0) ? "\n    " : ",\n    ";
             cells += "{\"ring\": " + integer(i + 1) + ", \"cog\": " + integer(j + 1) +
                      ", \"x\": " + integer(cell.x) + ", \"y\": " + integer(cell.y) +
-                     ", \"label\": " + Quoted(cell.label) + ", \"ratio\": " + Quoted(cell.ratio) +
-                     "}";
+                     ", \"label\": " + JsonString(cell.label) +
+                     ", \"ratio\": " + JsonString(cell.ratio) + "}";
         }
     }
     field("cells", cells + "\n  ]");
@@ -124,10 +92,10 @@ std::string JsonReport(const DesignReport& report) {
         sizes += i == 0 ? "\n    " : ",\n    ";
         const auto& ring = report.tables.gearSizes[i];
         sizes += Array(std::vector<Real48>(ring.begin(), ring.begin() + cogPositions),
-                       [](const Real48& size) { return Quoted(size.Hex()); });
+                       [](const Real48& size) { return JsonString(size.Hex()); });
     }
     field("gear_sizes", sizes + "\n  ]");
-    field("half_step", Array(report.halfStepLines, Quoted), true);
+    field("half_step", Array(report.halfStepLines, JsonString), true);
     return out + "}\n";
 }
 

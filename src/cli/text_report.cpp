@@ -1,6 +1,7 @@
 #include "design/gear_math.h"
 #include "design/windows1252.h"
 #include "design_report.h"
+#include "report_texts.h"
 
 namespace dentelo {
 
@@ -12,15 +13,6 @@ std::string Joined(const std::uint16_t* values, int count) {
         out += (k == 0 ? "" : ", ") + std::to_string(values[k]);
     }
     return out;
-}
-
-// Pads to a width counted in characters, so the middle dots line up with plain text.
-std::string Padded(const std::string& utf8, std::size_t width) {
-    std::size_t length = 0;
-    for (unsigned char c : utf8) {
-        length += (c & 0xC0) != 0x80;
-    }
-    return length >= width ? utf8 + " " : utf8 + std::string(width - length, ' ');
 }
 
 } // namespace
@@ -57,18 +49,19 @@ std::string TextReport(const DesignReport& report) {
     }
     const std::size_t column = report.mode == DisplayOption::Speeds ? 18 : 10;
     out += report.tables.firstHeading + "\n";
-    out += Padded("", 10);
+    out += PaddedToWidth("", 10);
     for (int i = 1; i <= report.ringCount; ++i) {
-        out += Padded("CR" + std::to_string(i) + " (" + std::to_string(r.Ring(i)) + ")", column);
+        out += PaddedToWidth("CR" + std::to_string(i) + " (" + std::to_string(r.Ring(i)) + ")",
+                             column);
     }
     if (!report.tables.secondHeading.empty()) {
         out += report.tables.secondHeading;
     }
     out += "\n";
     for (int j = 1; j <= report.cogCount; ++j) {
-        out += Padded("FW" + std::to_string(j) + " (" + std::to_string(r.Cog(j)) + ")", 10);
+        out += PaddedToWidth("FW" + std::to_string(j) + " (" + std::to_string(r.Cog(j)) + ")", 10);
         for (int i = 1; i <= report.ringCount; ++i) {
-            out += Padded(report.tables.cells[i - 1][j - 1].label, column);
+            out += PaddedToWidth(report.tables.cells[i - 1][j - 1].label, column);
         }
         out += report.tables.cells[0][j - 1].ratio + "\n";
     }
