@@ -45,13 +45,13 @@ private slots:
 
     void HasEveryDrawnSize() {
         const QList<QSize> sizes = ProgramIcon().availableSizes();
-        const QList<QSize> drawn = {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        const QList<QSize> drawn = {{16, 16}, {32, 32}, {48, 48}, {64, 64}};
         QCOMPARE(sizes, drawn);
     }
 
     void PixmapOfSize_data() {
         QTest::addColumn<int>("size");
-        for (const int size : {16, 32, 48, 64, 128, 256}) {
+        for (const int size : {16, 32, 48, 64}) {
             QTest::addRow("%dx%d", size, size) << size;
         }
     }

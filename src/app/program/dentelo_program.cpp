@@ -6,6 +6,7 @@
 #include "app/halfstepwindow/half_step_window.h"
 #include "app/help/help_context.h"
 #include "app/help/help_service.h"
+#include "app/look/styles.h"
 #include "app/mainwindow/main_window.h"
 #include "app/printing/print_command.h"
 #include "app/resources/program_icon.h"
@@ -46,6 +47,7 @@ void SetUpApplication() {
     // ("Error — Dentelo"), and the captions are the program's own texts, exactly. The name
     // above still serves the desktop and the error boxes take "Dentelo" as their caption.
     QGuiApplication::setDesktopFileName(QStringLiteral("dentelo"));
+    InstallApplicationStyle();
     QApplication::setWindowIcon(ProgramIcon());
     // Closing the main window ends the program, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);

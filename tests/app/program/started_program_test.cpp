@@ -89,6 +89,11 @@ public:
         xcb_flush(m_connection);
     }
 
+    // The window's icon as the window manager reads it, all its pictures.
+    QByteArray Icon(xcb_window_t window) {
+        return Property(window, "_NET_WM_ICON", XCB_ATOM_CARDINAL, 1U << 20);
+    }
+
 private:
     xcb_atom_t Atom(const char* name) {
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
@@ -101,10 +106,12 @@ private:
         return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
 
-    QByteArray Property(xcb_window_t window, const char* name, xcb_atom_t type) {
+    // The property's value, up to `longs` 32-bit units of it.
+    QByteArray Property(xcb_window_t window, const char* name, xcb_atom_t type,
+                        std::uint32_t longs = 1024) {
         std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
             xcb_get_property_reply(
-                m_connection, xcb_get_property(m_connection, 0, window, Atom(name), type, 0, 1024),
+                m_connection, xcb_get_property(m_connection, 0, window, Atom(name), type, 0, longs),
                 nullptr),
             &std::free);
         if (reply == nullptr) {
@@ -154,6 +161,37 @@ struct FreshUser {
         program.start(kProgram, arguments);
     }
 };
+
+// The sizes of the pictures in a window's icon, as the window manager reads them: each picture
+// is its width and height followed by its pixels, all as 32-bit numbers.
+QList<QSize> IconSizes(const QByteArray& icon) {
+    QList<QSize> sizes;
+    const auto* values = reinterpret_cast<const std::uint32_t*>(icon.constData());
+    const std::size_t count = static_cast<std::size_t>(icon.size()) / sizeof(std::uint32_t);
+    for (std::size_t at = 0; at + 2 <= count;) {
+        const std::uint32_t width = values[at];
+        const std::uint32_t height = values[at + 1];
+        sizes.append(QSize(static_cast<int>(width), static_cast<int>(height)));
+        at += 2 + std::size_t{width} * height;
+    }
+    return sizes;
+}
+
+// The image format plugins mapped into a running process.
+QStringList ImageFormatPlugins(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return {QStringLiteral("(the memory map cannot be read)")};
+    }
+    QStringList plugins;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains("/imageformats/") && !plugins.contains(path)) {
+            plugins << path;
+        }
+    }
+    return plugins;
+}
 
 bool HasLine(const QByteArray& text, const QByteArray& line) {
     return text.startsWith(line) || text.contains("\n" + line);
@@ -285,6 +323,31 @@ private slots:
         // The settings are written on closing, where the run keeps them, and nowhere else.
         QCOMPARE(QFileInfo::exists(user.DesktopSettings()), desktop);
         QCOMPARE(QFileInfo::exists(user.TerminalSettings()), !desktop);
+    }
+
+    // The main window as the desktop first gets it: its icon carries the sizes title bars and
+    // switchers draw, and showing it has loaded no image format plugin, as its pictures are
+    // all PNGs that Qt reads itself.
+    void firstWindowIsShownWithoutImagePlugins() {
+        if (!qEnvironmentVariableIsSet("DISPLAY") || !m_display->Connected()) {
+            QSKIP("needs an X display (the test runs under xvfb-run)");
+        }
+        XDisplay& display = *m_display;
+        FreshUser user;
+        QProcess program;
+        user.Start(program, {kExample});
+        QVERIFY(program.waitForStarted(60000));
+        const qint64 pid = program.processId();
+        std::vector<ShownWindow> windows;
+        QTRY_VERIFY_WITH_TIMEOUT((windows = display.WindowsOf(pid)).size() == 1 &&
+                                     windows[0].title == "Dentelo - (worked-example.dgn)",
+                                 60000);
+        const QList<QSize> drawn = {{16, 16}, {32, 32}, {48, 48}, {64, 64}};
+        QCOMPARE(IconSizes(display.Icon(windows[0].id)), drawn);
+        QCOMPARE(ImageFormatPlugins(pid), QStringList());
+        display.Close(windows[0].id);
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
     }
 
 private:
