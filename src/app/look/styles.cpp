@@ -76,6 +76,8 @@ private:
 // load the image format plugins at every start.
 class ApplicationStyle final : public QProxyStyle {
 public:
+    explicit ApplicationStyle(QStyle* desktop) : QProxyStyle(desktop) {}
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (which == SP_ToolBarHorizontalExtensionButton ||
@@ -89,7 +91,10 @@ public:
 } // namespace
 
 void InstallApplicationStyle() {
-    QApplication::setStyle(new ApplicationStyle);
+    // The style in use is the one the desktop or the user (-style, QT_STYLE_OVERRIDE) chose;
+    // the new one is made from its name, as the application deletes the style it replaces.
+    QApplication::setStyle(
+        new ApplicationStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
 void UseGroupFrame(QGroupBox& box) {

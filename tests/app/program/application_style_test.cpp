@@ -1,5 +1,6 @@
 // The style the program sets up at start: the desktop's own, with the arrow of the menu bar's
 // extension button made only when the button is drawn.
+#include "app/look/styles.h"
 #include "app/program/dentelo_program.h"
 
 #include <QApplication>
@@ -30,7 +31,23 @@ class ApplicationStyleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { dentelo::SetUpApplication(); }
+    // The desktop's or the user's choice of style holds under the program's own.
+    void keepsTheChosenStyle() {
+        const QString chosen = QApplication::style()->name();
+        dentelo::SetUpApplication();
+        const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+        QVERIFY(proxy != nullptr);
+        QCOMPARE(proxy->baseStyle()->name(), chosen);
+
+        QApplication::setStyle(QStringLiteral("Windows"));
+        dentelo::InstallApplicationStyle();
+        proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+        QVERIFY(proxy != nullptr);
+        QCOMPARE(proxy->baseStyle()->name(), QStringLiteral("windows"));
+
+        QApplication::setStyle(chosen);
+        dentelo::InstallApplicationStyle();
+    }
 
     // The menus fit at start, so the extension button stays hidden and its arrow is not made;
     // a menu bar too narrow for its menus shows the button with the desktop style's arrow.
