@@ -75,14 +75,17 @@ bool Real48::FromDecidingDouble(double estimate, int units, Real48& result) {
     if (biased < 1 || biased > 255) {
         return false;
     }
-    // The 13 bits below the 40 kept: the rounding goes up from 0x1000 on. Near 0x1000 the
-    // rounding changes, and near 0 the binade may, so both are left to the extended value.
+    // The 13 bits below the 40 kept: the rounding goes up from 0x1000 on, so only an estimate
+    // near 0x1000 is left to the extended value. Near 0 and near 0x2000 the estimate lies close
+    // to a 40-bit value, which every value within the margin rounds to, also where that 40-bit
+    // value is a power of two and the extended value lies in the binade below it: there the
+    // 40-bit values stand half as far apart, but the next one down is still thousands of units
+    // away. Gear sizes of wheels in whole inches often lie exactly on a 40-bit value.
     const std::uint64_t significand53 =
         (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const std::uint64_t dropped = significand53 & 0x1FFF;
-    const std::uint64_t fromBoundary = dropped & 0xFFF;
     const auto margin = static_cast<std::uint64_t>(units);
-    if (fromBoundary <= margin || 0x1000 - fromBoundary <= margin) {
+    if (dropped + margin >= 0x1000 && dropped <= 0x1000 + margin) {
         return false;
     }
     std::uint64_t significand40 = (significand53 >> 13) + (dropped >= 0x1000 ? 1 : 0);
