@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace dentelo {
 
@@ -34,16 +35,23 @@ void Extremes(Entry entry, int count, std::uint16_t& largest, std::uint16_t& sma
     }
 }
 
+// 10^0 to 10^19, all the powers of ten below 2^64.
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 // round(|value| * 10^decimals) with halves away from zero, in 64-bit integers; false for the
 // very large magnitudes that only damaged files give.
 bool ScaledInteger(const Real48& value, int decimals, std::uint64_t& scaled) {
     if (value.IsZero()) {
         scaled = 0;
         return true;
-    }
-    std::uint64_t power = 1;
-    for (int i = 0; i < decimals; ++i) {
-        power *= 10;
     }
     const int shift = value.BiasedExponent() - 129 - 39;
     if (shift >= 0 || decimals > 4) {
@@ -53,6 +61,7 @@ bool ScaledInteger(const Real48& value, int decimals, std::uint64_t& scaled) {
         scaled = 0; // below 2^-24, far under half of the last shown place
         return true;
     }
+    const std::uint64_t power = kPowersOfTen[static_cast<std::size_t>(std::max(decimals, 0))];
     const std::uint64_t product = value.Significand() * power;
     const int drop = -shift;
     scaled = (product >> drop) + ((product >> (drop - 1)) & 1);
@@ -222,7 +231,9 @@ char* WriteDigits(char* out, std::string_view digits, bool negativeValue, int wi
 
 // The scaled integer's digits are written straight into place from the last one back, each
 // part with plain stores: the texts of an update are short, and copying them about took most
-// of the time their formatting took.
+// of the time their formatting took. The digits are counted against the powers of ten and taken
+// off the scaled integer one at a time, with divisions by the constant 10 only, which are
+// multiplications; a division by the power of the decimals would be a true division each.
 char* WriteFixed(char* out, const Real48& value, int width, int decimals,
                  std::string_view decimalSeparator) {
     std::uint64_t scaled = 0;
@@ -230,36 +241,40 @@ char* WriteFixed(char* out, const Real48& value, int width, int decimals,
         return WriteDigits(out, ScaledDigitsSlowly(value, decimals), value.IsNegative(), width,
                            decimals, decimalSeparator);
     }
-    std::uint64_t power = 1;
-    for (int i = 0; i < decimals; ++i) {
-        power *= 10;
+    // There is a whole digit and there are the decimals, and one more digit for every power of
+    // ten the scaled integer reaches beyond those; it lies below 2^54, so the count stops within
+    // the table.
+    const int places = std::max(decimals, 0);
+    int digitCount = places + 1;
+    while (scaled >= kPowersOfTen[static_cast<std::size_t>(digitCount)]) {
+        ++digitCount;
     }
-    std::uint64_t whole = scaled / power;
-    std::uint64_t fraction = scaled % power;
-    int wholeDigits = 1;
-    for (std::uint64_t rest = whole / 10; rest != 0; rest /= 10) {
-        ++wholeDigits;
-    }
+    const int wholeDigits = digitCount - places;
     const bool negative = value.IsNegative() && scaled != 0;
     const int length =
         (negative ? 1 : 0) + wholeDigits + SeparatorWidth(decimals, decimalSeparator) + decimals;
-    char* next = out;
-    for (int padding = width - length; padding > 0; --padding) {
-        *next++ = ' ';
+    const int padding = width > length ? width - length : 0;
+    // The room holds at least 40 bytes, so the blanks of a short field are written as one store
+    // of eight, and the text is written over those it does not need.
+    if (padding <= 8) {
+        std::memcpy(out, "        ", 8);
+    } else {
+        std::fill_n(out, padding, ' ');
     }
+    char* next = out + padding;
     if (negative) {
         *next++ = '-';
     }
-    next += wholeDigits;
-    for (char* digit = next; digit != next - wholeDigits; whole /= 10) {
-        *--digit = static_cast<char>('0' + whole % 10);
-    }
+    char* const wholeEnd = next + wholeDigits;
+    next = wholeEnd;
     if (decimals > 0) {
-        next = WriteSeparator(next, decimalSeparator);
-        next += decimals;
-        for (char* digit = next; digit != next - decimals; fraction /= 10) {
-            *--digit = static_cast<char>('0' + fraction % 10);
+        next = WriteSeparator(next, decimalSeparator) + decimals;
+        for (char* digit = next; digit != next - decimals; scaled /= 10) {
+            *--digit = static_cast<char>('0' + scaled % 10);
         }
+    }
+    for (char* digit = wholeEnd; digit != wholeEnd - wholeDigits; scaled /= 10) {
+        *--digit = static_cast<char>('0' + scaled % 10);
     }
     return next;
 }

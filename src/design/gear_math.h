@@ -46,8 +46,9 @@ std::string FormatFixed(const Real48& value, int width, int decimals,
 void AppendFixed(std::string& out, const Real48& value, int width, int decimals,
                  std::string_view decimalSeparator);
 // The same text written from `out` on, which has room for FixedTextRoom bytes; returns the end of
-// the text. Texts that are built of several parts are written whole in this way, each with one
-// resize of its string rather than an append for every part.
+// the text. The bytes of the room after the text may be overwritten. Texts that are built of
+// several parts are written whole in this way, each with one resize of its string rather than an
+// append for every part.
 char* WriteFixed(char* out, const Real48& value, int width, int decimals,
                  std::string_view decimalSeparator);
 // The sign, the 39 whole digits of the largest 48-bit real, the separator, the decimals and the
