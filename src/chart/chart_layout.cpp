@@ -5,6 +5,7 @@
 #include "design/gear_math.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -102,6 +103,10 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
         tables.firstHeading = SpeedHeading(units.speed);
     }
     const bool marksCrossChain = ringCount > 1 && cogCount > 3;
+    // The step ratios of the ring before, by cog. A ratio depends on the two cogs, and on the
+    // ring only in its last bits, so about half of them have the bits of the ratio above them,
+    // and that ratio's text is taken rather than written again.
+    std::array<Real48, layout::kCogs> ratiosAbove{};
     for (int i = 1; i <= ringCount; ++i) {
         for (int j = 1; j <= cogCount; ++j) {
             const Real48 gear = GearSize(wheel, record.Ring(i), record.Cog(j));
@@ -118,8 +123,14 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
                     cell.label += GearValueText(gear, units, decimalSeparator);
                 }
                 if (j >= 2) {
-                    AppendStepRatioText(cell.ratio, StepRatio(tables.gearSizes[i - 1][j - 2], gear),
-                                        decimalSeparator);
+                    const Real48 ratio = StepRatio(tables.gearSizes[i - 1][j - 2], gear);
+                    Real48& above = ratiosAbove[static_cast<std::size_t>(j - 1)];
+                    if (i >= 2 && ratio == above) {
+                        cell.ratio = tables.cells[i - 2][j - 1].ratio;
+                    } else {
+                        AppendStepRatioText(cell.ratio, ratio, decimalSeparator);
+                    }
+                    above = ratio;
                 }
             } else {
                 cell.label = prefix;
