@@ -3,6 +3,7 @@
 #include "design/gear_math.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace dentelo {
@@ -104,17 +105,24 @@ int SelectionSortGears(std::array<WorkEntry, kPlaces>& work, int places,
     // The smallest key of each later step is the next of the sorted keys, and the first entry
     // holding it is the one of that key that stands first, so the exchanges are made without
     // searching all the places behind.
+    // Each key is sorted with its place in the six bits below it, as one plain integer rather
+    // than through the place it stands in. The keys of gears are positive and below 2^47.
+    static_assert(kPlaces <= 64);
+    std::array<std::uint64_t, kPlaces> keyed;
     std::array<int, kPlaces> byKey;
     std::array<int, kPlaces> position;
     std::array<int, kPlaces> entryAt;
     for (int k = empty; k < places; ++k) {
-        byKey[k] = position[k] = entryAt[k] = k;
+        keyed[k] = (static_cast<std::uint64_t>(work[k].order) << 6) | static_cast<std::uint64_t>(k);
+        position[k] = entryAt[k] = k;
     }
-    std::sort(byKey.begin() + empty, byKey.begin() + places,
-              [&](int a, int b) { return work[a].order < work[b].order; });
+    std::sort(keyed.begin() + empty, keyed.begin() + places);
+    for (int k = empty; k < places; ++k) {
+        byKey[k] = static_cast<int>(keyed[k] & 63);
+    }
     for (int start = empty; start < places;) {
         int end = start + 1;
-        while (end < places && work[byKey[end]].order == work[byKey[start]].order) {
+        while (end < places && (keyed[end] >> 6) == (keyed[start] >> 6)) {
             ++end;
         }
         // Steps start..end-1 each take one entry of this key; those not yet taken stand at the
