@@ -227,15 +227,13 @@ char* WriteDigits(char* out, std::string_view digits, bool negativeValue, int wi
     return next;
 }
 
-} // namespace
-
-// The scaled integer's digits are written straight into place from the last one back, each
-// part with plain stores: the texts of an update are short, and copying them about took most
-// of the time their formatting took. The digits are counted against the powers of ten and taken
-// off the scaled integer one at a time, with divisions by the constant 10 only, which are
-// multiplications; a division by the power of the decimals would be a true division each.
-char* WriteFixed(char* out, const Real48& value, int width, int decimals,
-                 std::string_view decimalSeparator) {
+// Any text, with the scaled integer's digits written straight into place from the last one
+// back, each part with plain stores: the texts of an update are short, and copying them about
+// took most of the time their formatting took. The digits are counted against the powers of ten
+// and taken off the scaled integer one at a time, with divisions by the constant 10 only, which
+// are multiplications; a division by the power of the decimals would be a true division each.
+char* WriteFixedInFull(char* out, const Real48& value, int width, int decimals,
+                       std::string_view decimalSeparator) {
     std::uint64_t scaled = 0;
     if (!ScaledInteger(value, decimals, scaled)) {
         return WriteDigits(out, ScaledDigitsSlowly(value, decimals), value.IsNegative(), width,
@@ -253,15 +251,7 @@ char* WriteFixed(char* out, const Real48& value, int width, int decimals,
     const bool negative = value.IsNegative() && scaled != 0;
     const int length =
         (negative ? 1 : 0) + wholeDigits + SeparatorWidth(decimals, decimalSeparator) + decimals;
-    const int padding = width > length ? width - length : 0;
-    // The room holds at least 40 bytes, so the blanks of a short field are written as one store
-    // of eight, and the text is written over those it does not need.
-    if (padding <= 8) {
-        std::memcpy(out, "        ", 8);
-    } else {
-        std::fill_n(out, padding, ' ');
-    }
-    char* next = out + padding;
+    char* next = std::fill_n(out, width > length ? width - length : 0, ' ');
     if (negative) {
         *next++ = '-';
     }
@@ -277,6 +267,42 @@ char* WriteFixed(char* out, const Real48& value, int width, int decimals,
         *--digit = static_cast<char>('0' + scaled % 10);
     }
     return next;
+}
+
+} // namespace
+
+// The texts of an update, with a separator of one byte, some decimals and a field of at most
+// eight characters, are written here in the same way, but with no call: the blanks as one store
+// of eight, which the room of at least 40 bytes holds, with the text written over those it does
+// not need. Without a call the short route keeps its values in registers that need no saving.
+char* WriteFixed(char* out, const Real48& value, int width, int decimals,
+                 std::string_view decimalSeparator) {
+    std::uint64_t scaled = 0;
+    if (decimalSeparator.size() != 1 || decimals < 1 || width > 8 ||
+        !ScaledInteger(value, decimals, scaled)) {
+        return WriteFixedInFull(out, value, width, decimals, decimalSeparator);
+    }
+    int digitCount = decimals + 1;
+    while (scaled >= kPowersOfTen[static_cast<std::size_t>(digitCount)]) {
+        ++digitCount;
+    }
+    const bool negative = value.IsNegative() && scaled != 0;
+    const int length = (negative ? 1 : 0) + digitCount + 1;
+    std::memcpy(out, "        ", 8);
+    char* next = out + (width > length ? width - length : 0);
+    if (negative) {
+        *next++ = '-';
+    }
+    char* const end = next + digitCount + 1;
+    char* digit = end;
+    for (int i = 0; i < decimals; ++i, scaled /= 10) {
+        *--digit = static_cast<char>('0' + scaled % 10);
+    }
+    *--digit = decimalSeparator[0];
+    for (; digit != next; scaled /= 10) {
+        *--digit = static_cast<char>('0' + scaled % 10);
+    }
+    return end;
 }
 
 void AppendFixed(std::string& out, const Real48& value, int width, int decimals,

@@ -374,7 +374,7 @@ TEST(GearMath, FixedTextsHaveTheDigitsOfTheExactValue) {
                 const Real48 negative = Real48::FromExtended(-gear.ToExtended());
                 for (const Real48& value : {gear, negative}) {
                     for (int decimals = 0; decimals <= 4; ++decimals) {
-                        for (int width : {0, 4, 5, 9, 12}) {
+                        for (int width : {0, 4, 5, 8, 9, 12}) {
                             for (const Separator& separator : separators) {
                                 ASSERT_EQ(FormatFixed(value, width, decimals, separator.text),
                                           ExactFixedText(value, width, decimals, separator.text,
