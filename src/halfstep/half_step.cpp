@@ -80,12 +80,12 @@ void WriteStepLine(std::string& line, const Real48& ratio, const WorkEntry& entr
 
 constexpr int kPlaces = 3 * layout::kCogs;
 
-// The gears in the order the selection sort of all places leaves them, the empty places (key 0)
-// among them, and their count. Each step of that sort exchanges the entry there with the first
-// entry of the smallest key from there on, and those exchanges decide the order of equal gears,
-// which a stable sort would list the other way round.
+// The places in `work` of the gears in the order the selection sort of all places leaves them,
+// the empty places (key 0) among them, and their count. Each step of that sort exchanges the entry
+// there with the first entry of the smallest key from there on, and those exchanges decide the
+// order of equal gears, which a stable sort would list the other way round.
 int SelectionSortGears(std::array<WorkEntry, kPlaces>& work, int places,
-                       std::array<WorkEntry, kPlaces>& gears) {
+                       std::array<int, kPlaces>& gears) {
     // While empty entries remain behind entry i, the strictly smallest key from i on is the
     // first empty entry, so those steps of the sort only bring the empty entries forward. They
     // are made here in one pass, with exactly the exchanges the sort makes.
@@ -146,7 +146,7 @@ int SelectionSortGears(std::array<WorkEntry, kPlaces>& work, int places,
         start = end;
     }
     for (int k = empty; k < places; ++k) {
-        gears[k - empty] = work[entryAt[k]];
+        gears[k - empty] = entryAt[k];
     }
     return places - empty;
 }
@@ -180,17 +180,19 @@ void ComputeHalfStepLines(const GearSizeTable& gearSizes, const RingIncludes& in
                                              : WorkEntry{};
         }
     }
-    std::array<WorkEntry, kPlaces> gears;
+    // The places in `work` of the gears from the lowest up.
+    std::array<int, kPlaces> gears;
     const int count = SelectionSortGears(work, places, gears);
     // Shrinking keeps the storage of the strings that stay.
     lines.resize(static_cast<std::size_t>(count));
     if (count == 0) {
         return;
     }
-    WriteLowLine(lines[0], gears[0], decimalSeparator, units);
+    WriteLowLine(lines[0], work[gears[0]], decimalSeparator, units);
     for (int i = 1; i < count; ++i) {
+        const WorkEntry& gear = work[gears[i]];
         WriteStepLine(lines[static_cast<std::size_t>(i)],
-                      StepRatio(gears[i].size, gears[i - 1].size), gears[i], i == count - 1,
+                      StepRatio(gear.size, work[gears[i - 1]].size), gear, i == count - 1,
                       decimalSeparator);
     }
 }
