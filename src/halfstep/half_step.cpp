@@ -188,11 +188,15 @@ void ComputeHalfStepLines(const GearSizeTable& gearSizes, const RingIncludes& in
     if (count == 0) {
         return;
     }
+    // The ratios are all computed before any line is written, so that their divisions overlap
+    // rather than each waiting for the line before it.
+    std::array<Real48, kPlaces> ratios;
+    for (int i = 1; i < count; ++i) {
+        ratios[i] = StepRatio(work[gears[i]].size, work[gears[i - 1]].size);
+    }
     WriteLowLine(lines[0], work[gears[0]], decimalSeparator, units);
     for (int i = 1; i < count; ++i) {
-        const WorkEntry& gear = work[gears[i]];
-        WriteStepLine(lines[static_cast<std::size_t>(i)],
-                      StepRatio(gear.size, work[gears[i - 1]].size), gear, i == count - 1,
+        WriteStepLine(lines[static_cast<std::size_t>(i)], ratios[i], work[gears[i]], i == count - 1,
                       decimalSeparator);
     }
 }
