@@ -125,10 +125,17 @@ ToothRange ComputeToothRange(const DesignRecord& record, int ringCount, int cogC
     return range;
 }
 
+// A gear size of 40 bits times a cadence of 8 is exact in doubles, so the double quotient rounds
+// once and lies within half a unit in its last place of the exact speed, and the extended one a
+// thousand times closer; where that leaves the rounding in doubt, the extended one decides.
 Real48 Speed(const Real48& gear, std::uint8_t cadence) {
-    static const Extended divisor = SpeedDivisor().ToExtended();
+    static const Real48 divisor = SpeedDivisor();
+    Real48 speed;
+    if (Real48::FromDecidingDouble(gear.ToDouble() * cadence / divisor.ToDouble(), 1, speed)) {
+        return speed;
+    }
     const Extended product = gear.ToExtended() * static_cast<Extended>(cadence);
-    return Real48::FromExtended(product / divisor);
+    return Real48::FromExtended(product / divisor.ToExtended());
 }
 
 // Returned as a plain integer rather than an optional one: an optional comes back through memory

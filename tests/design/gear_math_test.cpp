@@ -321,6 +321,30 @@ TEST(GearMath, GearSizesAndRatiosHaveTheBitsOfTheExtendedArithmetic) {
     }
 }
 
+Real48 ExtendedSpeed(const Real48& gear, std::uint8_t cadence) {
+    const Extended product = gear.ToExtended() * static_cast<Extended>(cadence);
+    return Real48::FromExtended(product / SpeedDivisor().ToExtended());
+}
+
+// Every speed of the tooth ranges on several wheels, at cadences across the whole byte, has the
+// bits of the extended arithmetic.
+TEST(GearMath, SpeedsHaveTheBitsOfTheExtendedArithmetic) {
+    const Real48 wheels[] = {kWheel27, Real48::FromInt(26), Ratio(2732, 100),
+                             Ratio(6220 + 2 * 280, 254), Ratio(1, 3)};
+    for (const Real48& wheel : wheels) {
+        for (std::uint16_t ring = 1; ring <= 130; ring += 2) {
+            for (std::uint16_t cog = 1; cog <= 70; ++cog) {
+                const Real48 gear = GearSize(wheel, ring, cog);
+                for (int cadence = 0; cadence <= 255; cadence += 5) {
+                    const auto c = static_cast<std::uint8_t>(cadence);
+                    ASSERT_EQ(Speed(gear, c).Hex(), ExtendedSpeed(gear, c).Hex())
+                        << gear.Hex() << " at " << cadence;
+                }
+            }
+        }
+    }
+}
+
 // The fixed-point text read off the exact decimal expansion of the value, which every 48-bit
 // real has as a double, rounded half away from zero digit by digit and padded by characters.
 std::string ExactFixedText(const Real48& value, int width, int decimals,
