@@ -135,11 +135,13 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
                 // A ratio depends on the two cogs, and on the ring only in its last bits, so
                 // about half of them have the bits of the ratio above them, and that ratio's
                 // text is taken rather than written again.
-                const Real48& ratio = ratios[i - 1][j - 1];
-                if (j >= 2 && i >= 2 && ratio == ratios[i - 2][j - 1]) {
-                    cell.ratio = tables.cells[i - 2][j - 1].ratio;
-                } else if (j >= 2) {
-                    AppendStepRatioText(cell.ratio, ratio, decimalSeparator);
+                if (j >= 2) {
+                    const Real48& ratio = ratios[i - 1][j - 1];
+                    if (i >= 2 && ratio == ratios[i - 2][j - 1]) {
+                        cell.ratio = tables.cells[i - 2][j - 1].ratio;
+                    } else {
+                        AppendStepRatioText(cell.ratio, ratio, decimalSeparator);
+                    }
                 }
             } else {
                 cell.label = prefix;

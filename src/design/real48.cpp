@@ -1,7 +1,5 @@
 #include "real48.h"
 
-#include <bit>
-
 namespace dentelo {
 
 namespace {

@@ -104,9 +104,9 @@ int SelectionSortGears(std::array<WorkEntry, kPlaces>& work, int places,
     }
     // The smallest key of each later step is the next of the sorted keys, and the first entry
     // holding it is the one of that key that stands first, so the exchanges are made without
-    // searching all the places behind.
-    // Each key is sorted with its place in the six bits below it, as one plain integer rather
-    // than through the place it stands in. The keys of gears are positive and below 2^47.
+    // searching all the places behind. Each key is sorted with its place in the six bits below
+    // it, as one plain integer rather than through the place it stands in; the keys of gears are
+    // positive and below 2^47.
     static_assert(kPlaces <= 64);
     std::array<std::uint64_t, kPlaces> keyed;
     std::array<int, kPlaces> byKey;
