@@ -5,6 +5,7 @@
 #include "design/gear_math.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -102,10 +103,24 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
         tables.firstHeading = SpeedHeading(units.speed);
     }
     const bool marksCrossChain = ringCount > 1 && cogCount > 3;
+    // The gear sizes and step ratios are all computed before any text is written, so that
+    // their divisions overlap rather than each waiting for the texts before it.
     for (int i = 1; i <= ringCount; ++i) {
         for (int j = 1; j <= cogCount; ++j) {
-            const Real48 gear = GearSize(wheel, record.Ring(i), record.Cog(j));
-            tables.gearSizes[i - 1][j - 1] = gear;
+            tables.gearSizes[i - 1][j - 1] = GearSize(wheel, record.Ring(i), record.Cog(j));
+        }
+    }
+    std::array<std::array<Real48, layout::kCogs>, layout::kRings> ratios;
+    if (gears) {
+        for (int i = 0; i < ringCount; ++i) {
+            for (int j = 1; j < cogCount; ++j) {
+                ratios[i][j] = StepRatio(tables.gearSizes[i][j - 1], tables.gearSizes[i][j]);
+            }
+        }
+    }
+    for (int i = 1; i <= ringCount; ++i) {
+        for (int j = 1; j <= cogCount; ++j) {
+            const Real48 gear = tables.gearSizes[i - 1][j - 1];
             ChartCell& cell = tables.cells[i - 1][j - 1];
             const bool cross =
                 marksCrossChain && ((i == 1 && j == cogCount) || (j == 1 && i == ringCount));
@@ -117,9 +132,16 @@ LayoutOutcome LayOutChart(const DesignRecord& record, DisplayOption option, Char
                     cell.label = prefix;
                     cell.label += GearValueText(gear, units, decimalSeparator);
                 }
+                // A ratio depends on the two cogs, and on the ring only in its last bits, so
+                // about half of them have the bits of the ratio above them, and that ratio's
+                // text is taken rather than written again.
                 if (j >= 2) {
-                    AppendStepRatioText(cell.ratio, StepRatio(tables.gearSizes[i - 1][j - 2], gear),
-                                        decimalSeparator);
+                    const Real48& ratio = ratios[i - 1][j - 1];
+                    if (i >= 2 && ratio == ratios[i - 2][j - 1]) {
+                        cell.ratio = tables.cells[i - 2][j - 1].ratio;
+                    } else {
+                        AppendStepRatioText(cell.ratio, ratio, decimalSeparator);
+                    }
                 }
             } else {
                 cell.label = prefix;

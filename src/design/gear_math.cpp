@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace dentelo {
 
@@ -34,16 +35,23 @@ void Extremes(Entry entry, int count, std::uint16_t& largest, std::uint16_t& sma
     }
 }
 
+// 10^0 to 10^19, all the powers of ten below 2^64.
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 // round(|value| * 10^decimals) with halves away from zero, in 64-bit integers; false for the
 // very large magnitudes that only damaged files give.
 bool ScaledInteger(const Real48& value, int decimals, std::uint64_t& scaled) {
     if (value.IsZero()) {
         scaled = 0;
         return true;
-    }
-    std::uint64_t power = 1;
-    for (int i = 0; i < decimals; ++i) {
-        power *= 10;
     }
     const int shift = value.BiasedExponent() - 129 - 39;
     if (shift >= 0 || decimals > 4) {
@@ -53,6 +61,7 @@ bool ScaledInteger(const Real48& value, int decimals, std::uint64_t& scaled) {
         scaled = 0; // below 2^-24, far under half of the last shown place
         return true;
     }
+    const std::uint64_t power = kPowersOfTen[static_cast<std::size_t>(std::max(decimals, 0))];
     const std::uint64_t product = value.Significand() * power;
     const int drop = -shift;
     scaled = (product >> drop) + ((product >> (drop - 1)) & 1);
@@ -116,32 +125,17 @@ ToothRange ComputeToothRange(const DesignRecord& record, int ringCount, int cogC
     return range;
 }
 
-// Each is decided by doubles where they give the same bits, which is nearly always, and by the
-// extended arithmetic otherwise. The double quotient and product each round once, so they lie
-// within two units in their last place of the exact size and the ratio within one half; the
-// extended results lie a thousand times closer.
-Real48 GearSize(const Real48& wheelDia, std::uint16_t ringTeeth, std::uint16_t cogTeeth) {
-    Real48 size;
-    const double estimate = wheelDia.ToDouble() / cogTeeth * ringTeeth;
-    if (Real48::FromDecidingDouble(estimate, 3, size)) {
-        return size;
-    }
-    const Extended quotient = wheelDia.ToExtended() / static_cast<Extended>(cogTeeth);
-    return Real48::FromExtended(quotient * static_cast<Extended>(ringTeeth));
-}
-
-Real48 StepRatio(const Real48& previousGear, const Real48& gear) {
-    Real48 ratio;
-    if (Real48::FromDecidingDouble(previousGear.ToDouble() / gear.ToDouble(), 1, ratio)) {
-        return ratio;
-    }
-    return Real48::FromExtended(previousGear.ToExtended() / gear.ToExtended());
-}
-
+// A gear size of 40 bits times a cadence of 8 is exact in doubles, so the double quotient rounds
+// once and lies within half a unit in its last place of the exact speed, and the extended one a
+// thousand times closer; where that leaves the rounding in doubt, the extended one decides.
 Real48 Speed(const Real48& gear, std::uint8_t cadence) {
-    static const Extended divisor = SpeedDivisor().ToExtended();
+    static const Real48 divisor = SpeedDivisor();
+    Real48 speed;
+    if (Real48::FromDecidingDouble(gear.ToDouble() * cadence / divisor.ToDouble(), 1, speed)) {
+        return speed;
+    }
     const Extended product = gear.ToExtended() * static_cast<Extended>(cadence);
-    return Real48::FromExtended(product / divisor);
+    return Real48::FromExtended(product / divisor.ToExtended());
 }
 
 // Returned as a plain integer rather than an optional one: an optional comes back through memory
@@ -218,50 +212,82 @@ char* WriteDigits(char* out, std::string_view digits, bool negativeValue, int wi
     return next;
 }
 
-} // namespace
-
-// The scaled integer's digits are written straight into place from the last one back, each
-// part with plain stores: the texts of an update are short, and copying them about took most
-// of the time their formatting took.
-char* WriteFixed(char* out, const Real48& value, int width, int decimals,
-                 std::string_view decimalSeparator) {
+// Any text, with the scaled integer's digits written straight into place from the last one
+// back, each part with plain stores: the texts of an update are short, and copying them about
+// took most of the time their formatting took. The digits are counted against the powers of ten
+// and taken off the scaled integer one at a time, with divisions by the constant 10 only, which
+// are multiplications; a division by the power of the decimals would be a true division each.
+char* WriteFixedInFull(char* out, const Real48& value, int width, int decimals,
+                       std::string_view decimalSeparator) {
     std::uint64_t scaled = 0;
     if (!ScaledInteger(value, decimals, scaled)) {
         return WriteDigits(out, ScaledDigitsSlowly(value, decimals), value.IsNegative(), width,
                            decimals, decimalSeparator);
     }
-    std::uint64_t power = 1;
-    for (int i = 0; i < decimals; ++i) {
-        power *= 10;
+    // There is a whole digit and there are the decimals, and one more digit for every power of
+    // ten the scaled integer reaches beyond those; it lies below 2^54, so the count stops within
+    // the table.
+    const int places = std::max(decimals, 0);
+    int digitCount = places + 1;
+    while (scaled >= kPowersOfTen[static_cast<std::size_t>(digitCount)]) {
+        ++digitCount;
     }
-    std::uint64_t whole = scaled / power;
-    std::uint64_t fraction = scaled % power;
-    int wholeDigits = 1;
-    for (std::uint64_t rest = whole / 10; rest != 0; rest /= 10) {
-        ++wholeDigits;
-    }
+    const int wholeDigits = digitCount - places;
     const bool negative = value.IsNegative() && scaled != 0;
     const int length =
         (negative ? 1 : 0) + wholeDigits + SeparatorWidth(decimals, decimalSeparator) + decimals;
-    char* next = out;
-    for (int padding = width - length; padding > 0; --padding) {
-        *next++ = ' ';
-    }
+    char* next = std::fill_n(out, width > length ? width - length : 0, ' ');
     if (negative) {
         *next++ = '-';
     }
-    next += wholeDigits;
-    for (char* digit = next; digit != next - wholeDigits; whole /= 10) {
-        *--digit = static_cast<char>('0' + whole % 10);
-    }
+    char* const wholeEnd = next + wholeDigits;
+    next = wholeEnd;
     if (decimals > 0) {
-        next = WriteSeparator(next, decimalSeparator);
-        next += decimals;
-        for (char* digit = next; digit != next - decimals; fraction /= 10) {
-            *--digit = static_cast<char>('0' + fraction % 10);
+        next = WriteSeparator(next, decimalSeparator) + decimals;
+        for (char* digit = next; digit != next - decimals; scaled /= 10) {
+            *--digit = static_cast<char>('0' + scaled % 10);
         }
     }
+    for (char* digit = wholeEnd; digit != wholeEnd - wholeDigits; scaled /= 10) {
+        *--digit = static_cast<char>('0' + scaled % 10);
+    }
     return next;
+}
+
+} // namespace
+
+// The texts of an update, with a separator of one byte, some decimals and a field of at most
+// eight characters, are written here in the same way, but with no call: the blanks as one store
+// of eight, which the room of at least 40 bytes holds, with the text written over those it does
+// not need. Without a call the short route keeps its values in registers that need no saving.
+char* WriteFixed(char* out, const Real48& value, int width, int decimals,
+                 std::string_view decimalSeparator) {
+    std::uint64_t scaled = 0;
+    if (decimalSeparator.size() != 1 || decimals < 1 || width > 8 ||
+        !ScaledInteger(value, decimals, scaled)) {
+        return WriteFixedInFull(out, value, width, decimals, decimalSeparator);
+    }
+    int digitCount = decimals + 1;
+    while (scaled >= kPowersOfTen[static_cast<std::size_t>(digitCount)]) {
+        ++digitCount;
+    }
+    const bool negative = value.IsNegative() && scaled != 0;
+    const int length = (negative ? 1 : 0) + digitCount + 1;
+    std::memcpy(out, "        ", 8);
+    char* next = out + (width > length ? width - length : 0);
+    if (negative) {
+        *next++ = '-';
+    }
+    char* const end = next + digitCount + 1;
+    char* digit = end;
+    for (int i = 0; i < decimals; ++i, scaled /= 10) {
+        *--digit = static_cast<char>('0' + scaled % 10);
+    }
+    *--digit = decimalSeparator[0];
+    for (; digit != next; scaled /= 10) {
+        *--digit = static_cast<char>('0' + scaled % 10);
+    }
+    return end;
 }
 
 void AppendFixed(std::string& out, const Real48& value, int width, int decimals,

@@ -29,9 +29,30 @@ int CogCount(const DesignRecord& record);
 
 ToothRange ComputeToothRange(const DesignRecord& record, int ringCount, int cogCount);
 
-// Divides first, then multiplies: the last bits differ from D * ring / cog and decide digits.
-Real48 GearSize(const Real48& wheelDia, std::uint16_t ringTeeth, std::uint16_t cogTeeth);
-Real48 StepRatio(const Real48& previousGear, const Real48& gear);
+// Each is decided by doubles where they give the same bits, which is nearly always, and by the
+// extended arithmetic otherwise. The double quotient and product each round once, so they lie
+// within two units in their last place of the exact size and the ratio within one half; the
+// extended results lie a thousand times closer. They are inline, as the rounding decision is,
+// so that the divisions of a layout's many sizes and ratios overlap. A gear size divides first,
+// then multiplies: the last bits differ from D * ring / cog and decide digits.
+inline Real48 GearSize(const Real48& wheelDia, std::uint16_t ringTeeth, std::uint16_t cogTeeth) {
+    Real48 size;
+    const double estimate = wheelDia.ToDouble() / cogTeeth * ringTeeth;
+    if (Real48::FromDecidingDouble(estimate, 3, size)) {
+        return size;
+    }
+    const Extended quotient = wheelDia.ToExtended() / static_cast<Extended>(cogTeeth);
+    return Real48::FromExtended(quotient * static_cast<Extended>(ringTeeth));
+}
+
+inline Real48 StepRatio(const Real48& previousGear, const Real48& gear) {
+    Real48 ratio;
+    if (Real48::FromDecidingDouble(previousGear.ToDouble() / gear.ToDouble(), 1, ratio)) {
+        return ratio;
+    }
+    return Real48::FromExtended(previousGear.ToExtended() / gear.ToExtended());
+}
+
 Real48 Speed(const Real48& gear, std::uint8_t cadence);
 
 // The height of a gear above the chart's base line: ln(gear) * scale in the extended type,
@@ -46,8 +67,9 @@ std::string FormatFixed(const Real48& value, int width, int decimals,
 void AppendFixed(std::string& out, const Real48& value, int width, int decimals,
                  std::string_view decimalSeparator);
 // The same text written from `out` on, which has room for FixedTextRoom bytes; returns the end of
-// the text. Texts that are built of several parts are written whole in this way, each with one
-// resize of its string rather than an append for every part.
+// the text. The bytes of the room after the text may be overwritten. Texts that are built of
+// several parts are written whole in this way, each with one resize of its string rather than an
+// append for every part.
 char* WriteFixed(char* out, const Real48& value, int width, int decimals,
                  std::string_view decimalSeparator);
 // The sign, the 39 whole digits of the largest 48-bit real, the separator, the decimals and the

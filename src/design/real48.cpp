@@ -1,7 +1,5 @@
 #include "real48.h"
 
-#include <bit>
-
 namespace dentelo {
 
 namespace {
@@ -10,14 +8,6 @@ constexpr std::uint64_t kFortyBits = std::uint64_t{1} << 40;
 constexpr int kExtendedBias = 16383;
 
 } // namespace
-
-Real48 Real48::Pack(bool negative, int biasedExponent, std::uint64_t significand40) {
-    Real48 r;
-    r.m_word = static_cast<std::uint64_t>(biasedExponent) |
-               ((significand40 & (kFortyBits / 2 - 1)) << 8) |
-               (static_cast<std::uint64_t>(negative) << 47);
-    return r;
-}
 
 Real48 Real48::FromBytes(const std::array<std::uint8_t, 6>& bytes) {
     Real48 r;
@@ -66,36 +56,6 @@ Real48 Real48::FromExtended(Extended value) {
         return Pack(negative, 255, kFortyBits - 1);
     }
     return Pack(negative, biased, significand40);
-}
-
-bool Real48::FromDecidingDouble(double estimate, int units, Real48& result) {
-    const auto bits = std::bit_cast<std::uint64_t>(estimate);
-    const int biased = static_cast<int>((bits >> 52) & 0x7FF) - 1023 + kBias;
-    // Zero, subnormal, infinite, NaN and out-of-range estimates are left to the extended value.
-    if (biased < 1 || biased > 255) {
-        return false;
-    }
-    // The 13 bits below the 40 kept: the rounding goes up from 0x1000 on. Near 0x1000 the
-    // rounding changes, and near 0 the binade may, so both are left to the extended value.
-    const std::uint64_t significand53 =
-        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    const std::uint64_t dropped = significand53 & 0x1FFF;
-    const std::uint64_t fromBoundary = dropped & 0xFFF;
-    const auto margin = static_cast<std::uint64_t>(units);
-    if (fromBoundary <= margin || 0x1000 - fromBoundary <= margin) {
-        return false;
-    }
-    std::uint64_t significand40 = (significand53 >> 13) + (dropped >= 0x1000 ? 1 : 0);
-    int exponent = biased;
-    if (significand40 == kFortyBits) {
-        significand40 >>= 1;
-        ++exponent;
-        if (exponent > 255) {
-            return false;
-        }
-    }
-    result = Pack((bits >> 63) != 0, exponent, significand40);
-    return true;
 }
 
 std::string Real48::Hex() const {

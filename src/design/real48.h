@@ -103,4 +103,47 @@ inline Extended Real48::ToExtended() const {
 #endif
 }
 
+inline Real48 Real48::Pack(bool negative, int biasedExponent, std::uint64_t significand40) {
+    Real48 r;
+    r.m_word = static_cast<std::uint64_t>(biasedExponent) |
+               ((significand40 & (kImplicitBit - 1)) << 8) |
+               (static_cast<std::uint64_t>(negative) << 47);
+    return r;
+}
+
+// Inline, as the conversions are: every gear size and step ratio of an update is decided here,
+// and a call would hand its result back through memory.
+inline bool Real48::FromDecidingDouble(double estimate, int units, Real48& result) {
+    const auto bits = std::bit_cast<std::uint64_t>(estimate);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF) - 1023 + kBias;
+    // Zero, subnormal, infinite, NaN and out-of-range estimates are left to the extended value.
+    if (biased < 1 || biased > 255) {
+        return false;
+    }
+    // The 13 bits below the 40 kept: the rounding goes up from 0x1000 on, so only an estimate
+    // near 0x1000 is left to the extended value. Near 0 and near 0x2000 the estimate lies close
+    // to a 40-bit value, which every value within the margin rounds to, also where that 40-bit
+    // value is a power of two and the extended value lies in the binade below it: there the
+    // 40-bit values stand half as far apart, but the next one down is still thousands of units
+    // away. Gear sizes of wheels in whole inches often lie exactly on a 40-bit value.
+    const std::uint64_t significand53 =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const std::uint64_t dropped = significand53 & 0x1FFF;
+    const auto margin = static_cast<std::uint64_t>(units);
+    if (dropped + margin >= 0x1000 && dropped <= 0x1000 + margin) {
+        return false;
+    }
+    std::uint64_t significand40 = (significand53 >> 13) + (dropped >= 0x1000 ? 1 : 0);
+    int exponent = biased;
+    if (significand40 == 2 * kImplicitBit) {
+        significand40 >>= 1;
+        ++exponent;
+        if (exponent > 255) {
+            return false;
+        }
+    }
+    result = Pack((bits >> 63) != 0, exponent, significand40);
+    return true;
+}
+
 } // namespace dentelo

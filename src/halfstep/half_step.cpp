@@ -3,6 +3,7 @@
 #include "design/gear_math.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace dentelo {
@@ -79,12 +80,12 @@ void WriteStepLine(std::string& line, const Real48& ratio, const WorkEntry& entr
 
 constexpr int kPlaces = 3 * layout::kCogs;
 
-// The gears in the order the selection sort of all places leaves them, the empty places (key 0)
-// among them, and their count. Each step of that sort exchanges the entry there with the first
-// entry of the smallest key from there on, and those exchanges decide the order of equal gears,
-// which a stable sort would list the other way round.
+// The places in `work` of the gears in the order the selection sort of all places leaves them,
+// the empty places (key 0) among them, and their count. Each step of that sort exchanges the entry
+// there with the first entry of the smallest key from there on, and those exchanges decide the
+// order of equal gears, which a stable sort would list the other way round.
 int SelectionSortGears(std::array<WorkEntry, kPlaces>& work, int places,
-                       std::array<WorkEntry, kPlaces>& gears) {
+                       std::array<int, kPlaces>& gears) {
     // While empty entries remain behind entry i, the strictly smallest key from i on is the
     // first empty entry, so those steps of the sort only bring the empty entries forward. They
     // are made here in one pass, with exactly the exchanges the sort makes.
@@ -103,18 +104,25 @@ int SelectionSortGears(std::array<WorkEntry, kPlaces>& work, int places,
     }
     // The smallest key of each later step is the next of the sorted keys, and the first entry
     // holding it is the one of that key that stands first, so the exchanges are made without
-    // searching all the places behind.
+    // searching all the places behind. Each key is sorted with its place in the six bits below
+    // it, as one plain integer rather than through the place it stands in; the keys of gears are
+    // positive and below 2^47.
+    static_assert(kPlaces <= 64);
+    std::array<std::uint64_t, kPlaces> keyed;
     std::array<int, kPlaces> byKey;
     std::array<int, kPlaces> position;
     std::array<int, kPlaces> entryAt;
     for (int k = empty; k < places; ++k) {
-        byKey[k] = position[k] = entryAt[k] = k;
+        keyed[k] = (static_cast<std::uint64_t>(work[k].order) << 6) | static_cast<std::uint64_t>(k);
+        position[k] = entryAt[k] = k;
     }
-    std::sort(byKey.begin() + empty, byKey.begin() + places,
-              [&](int a, int b) { return work[a].order < work[b].order; });
+    std::sort(keyed.begin() + empty, keyed.begin() + places);
+    for (int k = empty; k < places; ++k) {
+        byKey[k] = static_cast<int>(keyed[k] & 63);
+    }
     for (int start = empty; start < places;) {
         int end = start + 1;
-        while (end < places && work[byKey[end]].order == work[byKey[start]].order) {
+        while (end < places && (keyed[end] >> 6) == (keyed[start] >> 6)) {
             ++end;
         }
         // Steps start..end-1 each take one entry of this key; those not yet taken stand at the
@@ -138,7 +146,7 @@ int SelectionSortGears(std::array<WorkEntry, kPlaces>& work, int places,
         start = end;
     }
     for (int k = empty; k < places; ++k) {
-        gears[k - empty] = work[entryAt[k]];
+        gears[k - empty] = entryAt[k];
     }
     return places - empty;
 }
@@ -172,17 +180,23 @@ void ComputeHalfStepLines(const GearSizeTable& gearSizes, const RingIncludes& in
                                              : WorkEntry{};
         }
     }
-    std::array<WorkEntry, kPlaces> gears;
+    // The places in `work` of the gears from the lowest up.
+    std::array<int, kPlaces> gears;
     const int count = SelectionSortGears(work, places, gears);
     // Shrinking keeps the storage of the strings that stay.
     lines.resize(static_cast<std::size_t>(count));
     if (count == 0) {
         return;
     }
-    WriteLowLine(lines[0], gears[0], decimalSeparator, units);
+    // The ratios are all computed before any line is written, so that their divisions overlap
+    // rather than each waiting for the line before it.
+    std::array<Real48, kPlaces> ratios;
     for (int i = 1; i < count; ++i) {
-        WriteStepLine(lines[static_cast<std::size_t>(i)],
-                      StepRatio(gears[i].size, gears[i - 1].size), gears[i], i == count - 1,
+        ratios[i] = StepRatio(work[gears[i]].size, work[gears[i - 1]].size);
+    }
+    WriteLowLine(lines[0], work[gears[0]], decimalSeparator, units);
+    for (int i = 1; i < count; ++i) {
+        WriteStepLine(lines[static_cast<std::size_t>(i)], ratios[i], work[gears[i]], i == count - 1,
                       decimalSeparator);
     }
 }

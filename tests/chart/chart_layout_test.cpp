@@ -1,4 +1,5 @@
 #include "chart/chart_layout.h"
+#include "design/gear_math.h"
 #include "design_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +239,49 @@ TEST(ChartLayout, NoSelectionLaysOutGears) {
     EXPECT_EQ(DisplayOptionOfIndex(0), DisplayOption::Gears);
     EXPECT_EQ(DisplayOptionOfIndex(1), DisplayOption::Speeds);
     EXPECT_EQ(DisplayOptionOfIndex(7), DisplayOption::Gears);
+}
+
+// Every step ratio is written from its own two gear sizes, on every ring: also where the ring
+// above has the same cogs and a ratio of other bits, and in tables that held another design.
+TEST(ChartLayout, EveryStepRatioIsTheTextOfItsOwnGearSizes) {
+    const Real48 wheels[] = {Real48::FromInt(27), Real48::FromInt(26),
+                             Real48::FromExtended(Extended(2732) / Extended(100)),
+                             Real48::FromExtended(Extended(6780) / Extended(254)),
+                             Real48::FromExtended(Extended(1) / Extended(3))};
+    const struct {
+        const char* name;
+        DesignRecord record;
+    } designs[] = {
+        {"thirteen cogs on three rings",
+         MakeDesign({53, 42, 30}, {10, 11, 12, 13, 14, 15, 16, 17, 19, 21, 24, 28, 32})},
+        {"the worked example", WorkedDesign()},
+        {"nine cogs on three rings",
+         MakeDesign({50, 39, 28}, {11, 12, 13, 14, 15, 17, 19, 21, 23})},
+        {"cogs from the largest down", MakeDesign({48, 36, 24}, {34, 28, 24, 21, 18, 16, 14, 12})},
+        {"a cog repeated", MakeDesign({44, 33, 22}, {12, 12, 15, 15, 18, 18})},
+    };
+    ChartTables tables;
+    for (const auto& design : designs) {
+        for (const Real48& wheel : wheels) {
+            for (const char* separator : {".", ","}) {
+                SCOPED_TRACE(std::string(design.name) + " on " + wheel.Hex() + " with " +
+                             separator);
+                DesignRecord record = design.record;
+                record.SetWheelDia(wheel);
+                ASSERT_TRUE(
+                    LayOutChart(record, DisplayOption::Gears, kDesignPlotArea, separator, tables)
+                        .complete);
+                for (int i = 0; i < RingCount(record); ++i) {
+                    for (int j = 1; j < CogCount(record); ++j) {
+                        const Real48 ratio =
+                            StepRatio(tables.gearSizes[i][j - 1], tables.gearSizes[i][j]);
+                        ASSERT_EQ(tables.cells[i][j].ratio, StepRatioText(ratio, separator))
+                            << "ring " << i + 1 << " cog " << j + 1;
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -313,6 +316,98 @@ TEST(GearMath, GearSizesAndRatiosHaveTheBitsOfTheExtendedArithmetic) {
                         << ring << " x " << cog;
                 }
                 previous = gear;
+            }
+        }
+    }
+}
+
+Real48 ExtendedSpeed(const Real48& gear, std::uint8_t cadence) {
+    const Extended product = gear.ToExtended() * static_cast<Extended>(cadence);
+    return Real48::FromExtended(product / SpeedDivisor().ToExtended());
+}
+
+// Every speed of the tooth ranges on several wheels, at cadences across the whole byte, has the
+// bits of the extended arithmetic.
+TEST(GearMath, SpeedsHaveTheBitsOfTheExtendedArithmetic) {
+    const Real48 wheels[] = {kWheel27, Real48::FromInt(26), Ratio(2732, 100),
+                             Ratio(6220 + 2 * 280, 254), Ratio(1, 3)};
+    for (const Real48& wheel : wheels) {
+        for (std::uint16_t ring = 1; ring <= 130; ring += 2) {
+            for (std::uint16_t cog = 1; cog <= 70; ++cog) {
+                const Real48 gear = GearSize(wheel, ring, cog);
+                for (int cadence = 0; cadence <= 255; cadence += 5) {
+                    const auto c = static_cast<std::uint8_t>(cadence);
+                    ASSERT_EQ(Speed(gear, c).Hex(), ExtendedSpeed(gear, c).Hex())
+                        << gear.Hex() << " at " << cadence;
+                }
+            }
+        }
+    }
+}
+
+// The fixed-point text read off the exact decimal expansion of the value, which every 48-bit
+// real has as a double, rounded half away from zero digit by digit and padded by characters.
+std::string ExactFixedText(const Real48& value, int width, int decimals,
+                           const std::string& separator, int separatorCharacters) {
+    char buffer[512];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value.ToDouble()),
+                                       std::chars_format::fixed, 200);
+    const std::string expansion(buffer, written.ptr);
+    const std::size_t point = expansion.find('.');
+    std::string whole = expansion.substr(0, point);
+    std::string fraction = expansion.substr(point + 1, static_cast<std::size_t>(decimals));
+    std::string digits = whole + fraction;
+    if (expansion[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') {
+            digits[--i] = '0';
+        }
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    whole = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+    fraction = digits.substr(whole.size());
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    const bool negative = value.IsNegative() && digits.find_first_not_of('0') != std::string::npos;
+    std::string text = (negative ? "-" : "") + whole;
+    int characters = static_cast<int>(text.size());
+    if (decimals > 0) {
+        text += separator + fraction;
+        characters += separatorCharacters + decimals;
+    }
+    return std::string(static_cast<std::size_t>(std::max(width - characters, 0)), ' ') + text;
+}
+
+// Every gear size of the tooth ranges on several wheels, and its negative, is written with the
+// digits of its exact value in every width and number of decimals the texts use and beyond.
+TEST(GearMath, FixedTextsHaveTheDigitsOfTheExactValue) {
+    const Real48 wheels[] = {kWheel27, Ratio(2732, 100), Ratio(6220 + 2 * 280, 254), Ratio(1, 3),
+                             Ratio(std::int64_t{1} << 40, 1)};
+    struct Separator {
+        std::string text;
+        int characters;
+    };
+    const Separator separators[] = {{".", 1}, {",", 1}, {"\u066B", 1}, {"<>", 2}};
+    for (const Real48& wheel : wheels) {
+        for (std::uint16_t ring = 1; ring <= 130; ring += 3) {
+            for (std::uint16_t cog = 1; cog <= 70; ++cog) {
+                const Real48 gear = GearSize(wheel, ring, cog);
+                const Real48 negative = Real48::FromExtended(-gear.ToExtended());
+                for (const Real48& value : {gear, negative}) {
+                    for (int decimals = 0; decimals <= 4; ++decimals) {
+                        for (int width : {0, 4, 5, 8, 9, 12}) {
+                            for (const Separator& separator : separators) {
+                                ASSERT_EQ(FormatFixed(value, width, decimals, separator.text),
+                                          ExactFixedText(value, width, decimals, separator.text,
+                                                         separator.characters))
+                                    << value.Hex() << " in " << width << " with " << decimals;
+                            }
+                        }
+                    }
+                }
             }
         }
     }

@@ -129,10 +129,10 @@ TEST(Real48, ADoubleDecidesOnlyClearlyAwayFromTheRoundingPoints) {
         {"two units past halfway", onePlus(0x1002), 1, true},
         {"two units short of halfway", onePlus(0xFFE), 1, true},
         {"two units short of halfway, three units unsure", onePlus(0xFFE), 3, false},
-        {"a 40-bit value", onePlus(0x2000), 1, false},
-        {"one unit above a 40-bit value", onePlus(0x2001), 1, false},
+        {"a 40-bit value", onePlus(0x2000), 1, true},
+        {"one unit above a 40-bit value", onePlus(0x2001), 1, true},
         {"between the rounding points", onePlus(0x2800), 3, true},
-        {"a power of two", 2.0, 1, false},
+        {"a power of two", 2.0, 1, true},
         {"zero", 0.0, 1, false},
         {"beyond the largest 48-bit real", std::ldexp(1.0, 130), 1, false},
         {"below the smallest 48-bit real", std::ldexp(1.0, -130), 1, false},
@@ -148,6 +148,66 @@ TEST(Real48, ADoubleDecidesOnlyClearlyAwayFromTheRoundingPoints) {
             EXPECT_EQ(decided.Hex(), Real48::FromExtended(ExtendedOfDouble(c.estimate)).Hex());
         } else {
             EXPECT_EQ(decided.Hex(), Real48::FromInt(7).Hex());
+        }
+    }
+}
+
+// Where a double decides, every extended value within its margin rounds to the same 48-bit
+// real: the extended values an eighth of a unit apart from `units` units below the estimate to
+// as many above it, across 40-bit values, powers of two and the points halfway between.
+TEST(Real48, EveryValueWithinTheMarginRoundsAsTheDoubleDecides) {
+    // n units of 2^-52 from 1, and from 2 down into the binade below it.
+    const auto onePlus = [](std::int64_t units) {
+        return std::ldexp(static_cast<double>((std::int64_t{1} << 52) + units), -52);
+    };
+    const auto twoMinus = [](std::int64_t units) {
+        return std::ldexp(static_cast<double>((std::int64_t{1} << 53) - units), -52);
+    };
+    struct Case {
+        const char* name;
+        double estimate;
+        int units;
+        bool decides;
+    };
+    const Case cases[] = {
+        {"a power of two", 1.0, 3, true},
+        {"a unit above a power of two", onePlus(1), 3, true},
+        {"three units above a power of two", onePlus(3), 3, true},
+        {"a unit below a power of two", twoMinus(1), 3, true},
+        {"three units below a power of two", twoMinus(3), 3, true},
+        {"a 40-bit value", onePlus(0x2000), 3, true},
+        {"a unit below a 40-bit value", onePlus(0x1FFF), 3, true},
+        {"a unit above a 40-bit value", onePlus(0x2001), 1, true},
+        {"halfway", onePlus(0x1000), 1, false},
+        {"a unit past halfway, one unit unsure", onePlus(0x1001), 1, false},
+        {"two units past halfway, one unit unsure", onePlus(0x1002), 1, true},
+        {"a unit short of halfway, one unit unsure", onePlus(0xFFF), 1, false},
+        {"two units short of halfway, one unit unsure", onePlus(0xFFE), 1, true},
+        {"three units past halfway, three units unsure", onePlus(0x1003), 3, false},
+        {"four units past halfway, three units unsure", onePlus(0x1004), 3, true},
+        {"three units short of halfway, three units unsure", onePlus(0xFFD), 3, false},
+        {"four units short of halfway, three units unsure", onePlus(0xFFC), 3, true},
+        {"halfway below a power of two", twoMinus(0x1000), 3, false},
+        {"four units above halfway below a power of two", twoMinus(0xFFC), 3, true},
+        {"a negative value a unit below a power of two", -twoMinus(1), 3, true},
+        {"a negative value four units past halfway", -onePlus(0x1004), 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Real48 decided;
+        ASSERT_EQ(Real48::FromDecidingDouble(c.estimate, c.units, decided), c.decides);
+        if (!c.decides) {
+            continue;
+        }
+        int exponent = 0;
+        std::frexp(c.estimate, &exponent);
+        // An eighth of the estimate's unit in the last place; every sum below is exact in the
+        // 64-bit significand.
+        const Extended eighth = ExtendedOfDouble(std::ldexp(1.0, exponent - 56));
+        const Extended estimate = ExtendedOfDouble(c.estimate);
+        for (int t = -8 * c.units; t <= 8 * c.units; ++t) {
+            const Extended value = estimate + static_cast<Extended>(t) * eighth;
+            ASSERT_EQ(decided.Hex(), Real48::FromExtended(value).Hex()) << t << " eighths";
         }
     }
 }
