@@ -1,9 +1,13 @@
 // The yardstick for Dentelo's start-up: a Qt Widgets program that shows one empty window of
 // the main window's designed outer size and ends as soon as that window has been painted once.
+// With --text the window shows one line of text in the desktop's font, which tells how much of
+// a start-up is the cost of any text: Qt's font database, the font files and the shaping.
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <cstring>
 
 namespace {
 
@@ -30,6 +34,10 @@ int main(int argc, char** argv) {
     EmptyWindow window;
     window.setWindowTitle(QStringLiteral("Minimal"));
     window.resize(600, 439);
+    if (argc > 1 && std::strcmp(argv[1], "--text") == 0) {
+        auto* line = new QLabel(QStringLiteral("Gear Sizes (in)"), &window);
+        line->move(8, 8);
+    }
     window.show();
     return QApplication::exec();
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Start-up of Dentelo against a minimal Qt Widgets program that shows one empty window, both
+# Start-up of Dentelo against a minimal Qt Widgets program that shows one empty window, all
 # ending after their first paint, run in turn under one Xvfb display. Prints the medians of the
 # wall time, the CPU time (user plus system) and the peak memory of each, and Dentelo's ratios.
+# The minimal program also runs with one line of text (--text), whose ratios tell how much of
+# the difference is what any text costs: Qt's font database, the font files and the shaping.
 #
 #   bash scripts/startup-compare.sh [RUNS] [BUILD_DIR]
 #
@@ -25,15 +27,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/start"
 
-# One run of each program in turn, under one display, so that both meet the same server.
+# One run of each program in turn, under one display, so that all meet the same server. Each
+# run waits a moment before it starts: a program started at once after another finds the server
+# still freeing what the last one left, which slowed the second of two runs by up to 20 ms.
 cat >"$work/runs.sh" <<'INNER'
 set -euo pipefail
 work=$1 runs=$2 dentelo=$3 minimal=$4 measure=$5
 export DENTELO_QUIT_AFTER_FIRST_PAINT=1
-# One run of each first, unmeasured, so that both start from warm file caches.
-(cd "$work/start" && "$dentelo") && "$minimal"
+# One run of each first, unmeasured, so that all start from warm file caches.
+(cd "$work/start" && "$dentelo") && "$minimal" && "$minimal" --text
 for ((i = 0; i < runs; ++i)); do
+    sleep 0.3
     "$measure" "$minimal" >>"$work/minimal.txt"
+    sleep 0.3
+    "$measure" "$minimal" --text >>"$work/text.txt"
+    sleep 0.3
     (cd "$work/start" && "$measure" "$dentelo") >>"$work/dentelo.txt"
 done
 INNER
@@ -46,17 +54,16 @@ median() {
         print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
 }
 
-minimal_wall=$(median "$work/minimal.txt" 1)
-minimal_cpu=$(median "$work/minimal.txt" 2)
-minimal_peak=$(median "$work/minimal.txt" 3)
-dentelo_wall=$(median "$work/dentelo.txt" 1)
-dentelo_cpu=$(median "$work/dentelo.txt" 2)
-dentelo_peak=$(median "$work/dentelo.txt" 3)
-awk -v runs="$runs" \
-    -v mw="$minimal_wall" -v mc="$minimal_cpu" -v mp="$minimal_peak" \
-    -v dw="$dentelo_wall" -v dc="$dentelo_cpu" -v dp="$dentelo_peak" 'BEGIN {
+figures() { echo "$(median "$1" 1) $(median "$1" 2) $(median "$1" 3)"; }
+read -r mw mc mp <<<"$(figures "$work/minimal.txt")"
+read -r tw tc tp <<<"$(figures "$work/text.txt")"
+read -r dw dc dp <<<"$(figures "$work/dentelo.txt")"
+awk -v runs="$runs" -v mw="$mw" -v mc="$mc" -v mp="$mp" -v tw="$tw" -v tc="$tc" -v tp="$tp" \
+    -v dw="$dw" -v dc="$dc" -v dp="$dp" 'BEGIN {
     printf "medians of %d runs each    wall (s)   CPU (s)   peak memory (MiB)\n", runs
     printf "minimal Qt window        %8.3f  %8.3f  %10.1f\n", mw, mc, mp / 1024
+    printf "minimal, one line text   %8.3f  %8.3f  %10.1f\n", tw, tc, tp / 1024
     printf "dentelo                  %8.3f  %8.3f  %10.1f\n", dw, dc, dp / 1024
     printf "dentelo / minimal        %8.2f  %8.2f  %10.2f\n", dw / mw, dc / mc, dp / mp
+    printf "dentelo / minimal text   %8.2f  %8.2f  %10.2f\n", dw / tw, dc / tc, dp / tp
 }'
