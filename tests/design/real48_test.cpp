@@ -110,51 +110,12 @@ Extended ExtendedOfDouble(double value) {
     return ComposeExtended({value < 0, significand, exponent - 1});
 }
 
-// A double decides the rounding only where it lies clearly away from every value at which the
-// rounding could change; elsewhere the extended value must.
-TEST(Real48, ADoubleDecidesOnlyClearlyAwayFromTheRoundingPoints) {
-    // 1 + n units of 2^-52, the double's last place for values from 1 to 2.
-    const auto onePlus = [](std::int64_t units) {
-        return std::ldexp(static_cast<double>((std::int64_t{1} << 52) + units), -52);
-    };
-    struct Case {
-        const char* name;
-        double estimate;
-        int units;
-        bool decides;
-    };
-    const Case cases[] = {
-        {"halfway between two 40-bit values", onePlus(0x1000), 1, false},
-        {"one unit past halfway", onePlus(0x1001), 1, false},
-        {"two units past halfway", onePlus(0x1002), 1, true},
-        {"two units short of halfway", onePlus(0xFFE), 1, true},
-        {"two units short of halfway, three units unsure", onePlus(0xFFE), 3, false},
-        {"a 40-bit value", onePlus(0x2000), 1, true},
-        {"one unit above a 40-bit value", onePlus(0x2001), 1, true},
-        {"between the rounding points", onePlus(0x2800), 3, true},
-        {"a power of two", 2.0, 1, true},
-        {"zero", 0.0, 1, false},
-        {"beyond the largest 48-bit real", std::ldexp(1.0, 130), 1, false},
-        {"below the smallest 48-bit real", std::ldexp(1.0, -130), 1, false},
-        {"an infinity", HUGE_VAL, 1, false},
-        {"a NaN", std::nan(""), 1, false},
-        {"a negative value", -onePlus(0x2800), 1, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Real48 decided = Real48::FromInt(7);
-        ASSERT_EQ(Real48::FromDecidingDouble(c.estimate, c.units, decided), c.decides);
-        if (c.decides) {
-            EXPECT_EQ(decided.Hex(), Real48::FromExtended(ExtendedOfDouble(c.estimate)).Hex());
-        } else {
-            EXPECT_EQ(decided.Hex(), Real48::FromInt(7).Hex());
-        }
-    }
-}
-
-// Where a double decides, every extended value within its margin rounds to the same 48-bit
-// real: the extended values an eighth of a unit apart from `units` units below the estimate to
-// as many above it, across 40-bit values, powers of two and the points halfway between.
+// A double decides the rounding only where it lies clearly away from the point halfway between
+// two 40-bit values, and only for a finite value in the 48-bit real's range; where it decides,
+// every extended value within its margin rounds to the same 48-bit real: the extended values an
+// eighth of a unit apart from `units` units below the estimate to as many above it, across
+// 40-bit values, powers of two and the points halfway between. Where it does not, the result is
+// left as it was, for the extended value to decide.
 TEST(Real48, EveryValueWithinTheMarginRoundsAsTheDoubleDecides) {
     // n units of 2^-52 from 1, and from 2 down into the binade below it.
     const auto onePlus = [](std::int64_t units) {
@@ -191,12 +152,19 @@ TEST(Real48, EveryValueWithinTheMarginRoundsAsTheDoubleDecides) {
         {"four units above halfway below a power of two", twoMinus(0xFFC), 3, true},
         {"a negative value a unit below a power of two", -twoMinus(1), 3, true},
         {"a negative value four units past halfway", -onePlus(0x1004), 3, true},
+        {"between the rounding points", onePlus(0x2800), 3, true},
+        {"zero", 0.0, 1, false},
+        {"beyond the largest 48-bit real", std::ldexp(1.0, 130), 1, false},
+        {"below the smallest 48-bit real", std::ldexp(1.0, -130), 1, false},
+        {"an infinity", HUGE_VAL, 1, false},
+        {"a NaN", std::nan(""), 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Real48 decided;
+        Real48 decided = Real48::FromInt(7);
         ASSERT_EQ(Real48::FromDecidingDouble(c.estimate, c.units, decided), c.decides);
         if (!c.decides) {
+            EXPECT_EQ(decided.Hex(), Real48::FromInt(7).Hex());
             continue;
         }
         int exponent = 0;
