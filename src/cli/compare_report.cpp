@@ -44,26 +44,13 @@ std::string LegendName(const DesignRecord& record, const std::string& path) {
 
 ComparedReport MakeComparedReport(const DesignReport& report, const ReportOptions& options) {
     ComparedReport compared;
-    FileSystem& fs = HostFileSystem();
-    int handle = -1;
-    const int openError = fs.OpenRead(options.comparePath, handle);
-    if (openError != 0) {
-        throw UserError(FileErrorText(openError));
-    }
-    ChartTables unused;
-    InitFileTransfer(compared.record, unused);
-    ReadDesignFile(fs, handle, compared.record);
-    DesignState state;
-    state.record = compared.record;
-    bool keptStayOnTop = false;
-    RecordToBuffer(state, keptStayOnTop);
-    BufferToRecord(state, keptStayOnTop);
-    compared.ringCount = RingCount(state.record);
-    compared.cogCount = CogCount(state.record);
-    LayOutComparison(report.laidOut, state.record, report.mode, options.area, ".",
-                     compared.comparison, options.units);
+    const DesignRecord laidOut = ReadDesignForReport(options.comparePath, compared.record);
+    compared.ringCount = RingCount(laidOut);
+    compared.cogCount = CogCount(laidOut);
+    LayOutComparison(report.laidOut, laidOut, report.mode, options.area, ".", compared.comparison,
+                     options.units);
     compared.legend = {LegendName(report.laidOut, options.designPath),
-                       LegendName(state.record, options.comparePath)};
+                       LegendName(laidOut, options.comparePath)};
     return compared;
 }
 

@@ -13,32 +13,37 @@ DisplayOption FileDisplayOption(const DesignRecord& record) {
     return DisplayOptionOfIndex(record.DispMode());
 }
 
-DesignReport MakeDesignReport(const ReportOptions& options) {
-    DesignReport report;
+DesignRecord ReadDesignForReport(const std::string& path, DesignRecord& read) {
     FileSystem& fs = HostFileSystem();
     int handle = -1;
-    const int openError = fs.OpenRead(options.designPath, handle);
+    const int openError = fs.OpenRead(path, handle);
     if (openError != 0) {
         throw UserError(FileErrorText(openError));
     }
-    InitFileTransfer(report.record, report.tables);
-    ReadDesignFile(fs, handle, report.record);
+    ChartTables unused;
+    InitFileTransfer(read, unused);
+    ReadDesignFile(fs, handle, read);
 
     // One update cycle: the fields give back what they were shown, so the record the layout
     // reads is the one read, with its description cut to 25 characters.
     DesignState state;
-    state.record = report.record;
+    state.record = read;
     bool keptStayOnTop = false;
     RecordToBuffer(state, keptStayOnTop);
     BufferToRecord(state, keptStayOnTop);
+    return state.record;
+}
 
-    report.laidOut = state.record;
+DesignReport MakeDesignReport(const ReportOptions& options) {
+    DesignReport report;
+    const DesignRecord laidOut = ReadDesignForReport(options.designPath, report.record);
+    report.laidOut = laidOut;
     report.mode = options.mode ? *options.mode : FileDisplayOption(report.record);
-    report.ringCount = RingCount(state.record);
-    report.cogCount = CogCount(state.record);
+    report.ringCount = RingCount(laidOut);
+    report.cogCount = CogCount(laidOut);
     report.units = options.units;
     report.outcome =
-        LayOutChart(state.record, report.mode, options.area, ".", report.tables, options.units);
+        LayOutChart(laidOut, report.mode, options.area, ".", report.tables, options.units);
     report.halfStepLines =
         ComputeHalfStepLines(report.tables.gearSizes, options.includes, ".", options.units);
     return report;

@@ -28,6 +28,10 @@ struct DesignReport {
 // Reads the design file as Open does and lays it out. Throws UserError with the program's error
 // text when the file cannot be opened or read.
 DesignReport MakeDesignReport(const ReportOptions& options);
+// Reads the design file at `path` into `read` and returns the record one update cycle makes of
+// it, which is what the window charts. Throws UserError with the program's error text when the
+// file cannot be opened or read.
+DesignRecord ReadDesignForReport(const std::string& path, DesignRecord& read);
 
 // The record's own display option: speeds for 1, gears otherwise (also for no selection).
 DisplayOption FileDisplayOption(const DesignRecord& record);
