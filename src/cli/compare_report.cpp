@@ -1,9 +1,7 @@
 #include "compare_report.h"
 #include "report_texts.h"
 
-#include "design/design_file.h"
 #include "design/gear_math.h"
-#include "design/user_error.h"
 #include "design/windows1252.h"
 
 namespace dentelo {
