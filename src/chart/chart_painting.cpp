@@ -2,25 +2,21 @@
 
 namespace dentelo {
 
-namespace {
-
-Font ChartFont(Color color, bool italic, bool underline) {
+Font ChartFont(Color color, bool bold, bool italic, bool underline) {
     Font font;
     font.family = kChartFontFamily;
     font.pointSize = 8;
-    font.bold = true;
+    font.bold = bold;
     font.italic = italic;
     font.underline = underline;
     font.color = color;
     return font;
 }
 
-} // namespace
-
 void PaintChart(Canvas& canvas, const ChartTables& tables, int plotWidth) {
-    const Font labelFont = ChartFont(kMaroon, false, false);
-    const Font headingFont = ChartFont(kGreen, false, true);
-    const Font ratioFont = ChartFont(kGreen, true, false);
+    const Font labelFont = ChartFont(kMaroon, true, false);
+    const Font headingFont = ChartFont(kGreen, true, false, true);
+    const Font ratioFont = ChartFont(kGreen, true, true);
 
     canvas.SetFont(labelFont);
     canvas.DrawText(plotWidth - canvas.TextWidth(tables.firstHeading) - 20, 2, tables.firstHeading);

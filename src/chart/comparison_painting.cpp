@@ -12,23 +12,13 @@ namespace {
 constexpr int kGap = 4;
 constexpr const char* kLegendMark = "\u25A0 ";
 
-Font ComparisonFont(Color color, bool bold, bool italic) {
-    Font font;
-    font.family = kChartFontFamily;
-    font.pointSize = 8;
-    font.bold = bold;
-    font.italic = italic;
-    font.color = color;
-    return font;
-}
-
 } // namespace
 
 void PaintComparison(Canvas& canvas, const ChartComparison& comparison, int plotWidth,
                      int plotHeight, const ComparisonLegend& legend, bool showChanges) {
-    const Font labelFont = ComparisonFont(kCurrentDesignColor, true, false);
-    const Font otherFont = ComparisonFont(kComparedDesignColor, true, false);
-    const Font changeFont = ComparisonFont(kGearChangeColor, false, true);
+    const Font labelFont = ChartFont(kCurrentDesignColor, true, false);
+    const Font otherFont = ChartFont(kComparedDesignColor, true, false);
+    const Font changeFont = ChartFont(kGearChangeColor, false, true);
     const auto widestOf = [&canvas](const auto& cells, const Font& font) {
         canvas.SetFont(font);
         int widest = 0;
@@ -93,7 +83,7 @@ void PaintComparison(Canvas& canvas, const ChartComparison& comparison, int plot
     const int otherNameX = 6 + canvas.TextWidth(currentName) + 3 * kGap;
     canvas.SetFont(otherFont);
     canvas.DrawText(otherNameX, legendY, kLegendMark + legend.other);
-    canvas.SetFont(ComparisonFont(kBlack, false, false));
+    canvas.SetFont(ChartFont(kBlack, false, false));
     canvas.DrawText(6, bottom - line, comparison.summary);
 }
 
