@@ -1,3 +1,4 @@
+#include "chart_on_screen.h"
 #include "design_files.h"
 #include "main_window_fixture.h"
 
@@ -12,23 +13,6 @@
 using namespace dentelo;
 
 namespace {
-
-QImage ChartOnScreen(MainWindowFixture& f) {
-    return f.Find<QWidget>("PaintBox")->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The texts of the chart as the window paints them, in the colour they are drawn in.
-std::vector<RecordingCanvas::Text> ChartTexts(MainWindowFixture& f) {
-    RecordingCanvas canvas;
-    f.window->PaintChartSurface(canvas);
-    return canvas.Texts();
-}
-
-bool Drawn(const std::vector<RecordingCanvas::Text>& texts, const std::string& text, Color color) {
-    return std::any_of(texts.begin(), texts.end(), [&](const RecordingCanvas::Text& t) {
-        return t.text == text && t.font.color == color;
-    });
-}
 
 bool AnyInColour(const std::vector<RecordingCanvas::Text>& texts, Color color) {
     return std::any_of(texts.begin(), texts.end(),

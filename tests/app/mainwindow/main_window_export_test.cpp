@@ -1,3 +1,4 @@
+#include "chart_on_screen.h"
 #include "design_files.h"
 #include "main_window_fixture.h"
 
@@ -31,10 +32,6 @@ bool WriteOld(const QString& path) {
 }
 
 // What the user sees of the chart on the screen.
-QImage ChartOnScreen(MainWindowFixture& f) {
-    return f.Find<QWidget>("PaintBox")->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // Runs `drive` on the dialog once it is open and waiting for the user.
 void WhenDialogOpens(std::function<void(QWidget&)> drive) {
     QTimer::singleShot(0, [drive] {

@@ -1,5 +1,7 @@
+#include "chart_on_screen.h"
 #include "design_files.h"
 #include "main_window_fixture.h"
+#include "units_menu.h"
 
 #include "chart/recording_canvas.h"
 
@@ -18,49 +20,16 @@ namespace {
 
 using Kind = ChartExportChoice::Kind;
 
-// Opens File > Units with the mouse and clicks the item, as a user does; the crank length
-// item's dialog is answered by the scripted dialogs.
-void ChooseUnitsItem(const MainWindowFixture& f, const QString& itemName) {
-    auto* bar = f.Find<QMenuBar>("MainMenu");
-    auto* file = f.Find<QMenu>("FileMenu");
-    auto* units = f.Find<QMenu>("UnitsMenu");
-    QAction* item = f.window->findChild<QAction*>(itemName);
-    QVERIFY(bar != nullptr && file != nullptr && units != nullptr && item != nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
-    QVERIFY(QTest::qWaitForWindowExposed(file));
-    QTest::mouseMove(file, file->actionGeometry(units->menuAction()).center());
-    QTest::keyClick(file, Qt::Key_U);
-    QVERIFY(QTest::qWaitForWindowExposed(units));
-    QTest::mouseClick(units, Qt::LeftButton, {}, units->actionGeometry(item).center());
-    QTRY_VERIFY(!units->isVisible() && !file->isVisible());
-}
-
+// Chooses the items of File > Units in turn; "crank N" answers the crank length dialog with N.
 void ChooseUnits(MainWindowFixture& f, const QStringList& items) {
     for (const QString& item : items) {
         if (item.startsWith(QStringLiteral("crank "))) {
             f.dialogs.crankLengthAnswers.push_back(item.mid(6).toInt());
-            ChooseUnitsItem(f, QStringLiteral("CrankLengthItem"));
+            testing::ChooseUnitsItem(*f.window, QStringLiteral("CrankLengthItem"));
         } else {
-            ChooseUnitsItem(f, item);
+            testing::ChooseUnitsItem(*f.window, item);
         }
     }
-}
-
-QImage ChartOnScreen(MainWindowFixture& f) {
-    return f.Find<QWidget>("PaintBox")->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The chart's texts as the window paints them, each with the colour it is drawn in.
-std::vector<RecordingCanvas::Text> ChartTexts(MainWindowFixture& f) {
-    RecordingCanvas canvas;
-    f.window->PaintChartSurface(canvas);
-    return canvas.Texts();
-}
-
-bool Drawn(const std::vector<RecordingCanvas::Text>& texts, const std::string& text, Color color) {
-    return std::any_of(texts.begin(), texts.end(), [&](const RecordingCanvas::Text& t) {
-        return t.text == text && t.font.color == color;
-    });
 }
 
 QString AllTexts(const std::vector<RecordingCanvas::Text>& texts) {
