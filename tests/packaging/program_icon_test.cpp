@@ -1,31 +1,9 @@
 #include "app/resources/program_icon.h"
+#include "support/image_format_plugins.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QtTest>
-
-namespace {
-
-// The image format plugins mapped into this process, read from its own memory map.
-QStringList LoadedImageFormatPlugins() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly)) {
-        return {QStringLiteral("(the memory map cannot be read)")};
-    }
-    QStringList plugins;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        if (line.contains("/imageformats/")) {
-            const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
-            if (!plugins.contains(path)) {
-                plugins << path;
-            }
-        }
-    }
-    return plugins;
-}
-
-} // namespace
 
 namespace dentelo {
 
@@ -40,7 +18,7 @@ private slots:
         for (const QSize& size : icon.availableSizes()) {
             QVERIFY(!icon.pixmap(size).isNull());
         }
-        QCOMPARE(LoadedImageFormatPlugins(), QStringList());
+        QCOMPARE(testing::ImageFormatPlugins(), QStringList());
     }
 
     void HasEveryDrawnSize() {

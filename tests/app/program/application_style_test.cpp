@@ -2,9 +2,9 @@
 // extension button made only when the button is drawn.
 #include "app/look/styles.h"
 #include "app/program/dentelo_program.h"
+#include "support/image_format_plugins.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -15,11 +15,6 @@
 #include <memory>
 
 namespace {
-
-bool ImageFormatPluginLoaded() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return !maps.open(QIODevice::ReadOnly) || maps.readAll().contains("/imageformats/");
-}
 
 QImage Picture(const QIcon& icon) {
     return icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -62,7 +57,7 @@ private slots:
         auto* extension = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(extension != nullptr);
         QVERIFY(!extension->isVisible());
-        QVERIFY(!ImageFormatPluginLoaded());
+        QCOMPARE(dentelo::testing::ImageFormatPlugins(), QStringList());
 
         bar.resize(60, bar.height());
         QTRY_VERIFY(extension->isVisible());

@@ -1,6 +1,8 @@
 // The built program started as a user starts it, with arguments, in a fresh home, and read
 // back from the X server: the windows it shows, what it prints and where it keeps its
 // settings once its window is closed as the window manager closes it. Runs under Xvfb.
+#include "support/image_format_plugins.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -177,22 +179,6 @@ QList<QSize> IconSizes(const QByteArray& icon) {
     return sizes;
 }
 
-// The image format plugins mapped into a running process.
-QStringList ImageFormatPlugins(qint64 pid) {
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-    if (!maps.open(QIODevice::ReadOnly)) {
-        return {QStringLiteral("(the memory map cannot be read)")};
-    }
-    QStringList plugins;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
-        if (line.contains("/imageformats/") && !plugins.contains(path)) {
-            plugins << path;
-        }
-    }
-    return plugins;
-}
-
 bool HasLine(const QByteArray& text, const QByteArray& line) {
     return text.startsWith(line) || text.contains("\n" + line);
 }
@@ -344,7 +330,7 @@ private slots:
                                  60000);
         const QList<QSize> drawn = {{16, 16}, {32, 32}, {48, 48}, {64, 64}};
         QCOMPARE(IconSizes(display.Icon(windows[0].id)), drawn);
-        QCOMPARE(ImageFormatPlugins(pid), QStringList());
+        QCOMPARE(dentelo::testing::ImageFormatPlugins(QString::number(pid)), QStringList());
         display.Close(windows[0].id);
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitCode(), 0);
