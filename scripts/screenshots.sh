@@ -27,7 +27,7 @@ fi
 start_dir=$(mktemp -d)
 trap 'rm -rf "$start_dir"' EXIT
 status=0
-cp examples/worked-example.dgn examples/twelve-speed.dgn "$start_dir"/
+cp examples/worked-example.dgn examples/road-12-26.dgn examples/twelve-speed.dgn "$start_dir"/
 (
     cd "$start_dir"
     # Only the program gets the driver, not Xvfb or xauth.

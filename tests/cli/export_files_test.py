@@ -178,67 +178,51 @@ class Pictures(unittest.TestCase):
                     self.assertIn(label, texts)
 
 
-def closer_cassette(folder):
-    """The worked example's rings with cogs 12 to 26, as a design file in `folder`."""
-    record = bytearray(open(EXAMPLE_PAIR_BASE, "rb").read())
-    for j, teeth in enumerate([12, 14, 16, 18, 20, 23, 26, 0, 0]):
-        record[32 + 2 * j:34 + 2 * j] = struct.pack("<H", teeth)
-    description = b"Road 12-26"
-    record[0] = len(description)
-    record[1:1 + len(description)] = description
-    path = os.path.join(folder, "road-12-26.dgn")
-    with open(path, "wb") as design:
-        design.write(record)
-    return path
-
-
 EXAMPLE_PAIR_BASE = next(d for d in DESIGNS if os.path.basename(d) == "worked-example.dgn")
+# The other half of the example pair: the worked example with the closer cassette 12 to 26.
+EXAMPLE_PAIR_OTHER = next(d for d in DESIGNS if os.path.basename(d) == "road-12-26.dgn")
 
 
 class Compare(unittest.TestCase):
     def test_json_has_both_designs_on_one_scale(self):
-        with tempfile.TemporaryDirectory() as folder:
-            other = closer_cassette(folder)
-            result = run("--json", "--compare", other, EXAMPLE_PAIR_BASE)
-            self.assertEqual(result.returncode, 0, result.stderr)
-            report = json.loads(result.stdout)
-            alone = json_report(EXAMPLE_PAIR_BASE, "gears")
-            # The keys of the design alone are as they were; the comparison is one key more.
-            self.assertEqual(set(report) - set(alone), {"compare"})
-            for key in alone:
-                self.assertEqual(report[key], alone[key], key)
-            compare = report["compare"]
-            self.assertEqual(compare["legend"], ["Road double", "Road 12-26"])
-            self.assertEqual(compare["cogs"], [12, 14, 16, 18, 20, 23, 26, 0, 0])
-            self.assertTrue(compare["complete"])
-            self.assertEqual(compare["summary"],
-                             "Low 43.6 / 43.6, high 108.0 / 117.0 in, range +8.3%")
-            current = {(c["ring"], c["cog"]): c for c in compare["current_cells"]}
-            cells = {(c["ring"], c["cog"]): c for c in compare["cells"]}
-            self.assertEqual(len(current), 14)
-            self.assertEqual(len(cells), 14)
-            self.assertEqual(cells[(1, 1)]["label"], "\u00b7\u00b7117.0")
-            self.assertEqual(cells[(1, 1)]["y"], 10)
-            self.assertEqual(current[(1, 1)]["change"], "+8.3%")
-            self.assertEqual(current[(1, 6)]["change"], "0.0%")
-            # Equal gear sizes stand at the same height in both designs.
-            self.assertEqual(current[(1, 6)]["y"], cells[(1, 6)]["y"])
-            self.assertEqual(current[(2, 7)]["y"], cells[(2, 7)]["y"])
-            for key, cell in alone_cells(alone).items():
-                self.assertEqual(current[key]["label"], cell["label"])
+        result = run("--json", "--compare", EXAMPLE_PAIR_OTHER, EXAMPLE_PAIR_BASE)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout)
+        alone = json_report(EXAMPLE_PAIR_BASE, "gears")
+        # The keys of the design alone are as they were; the comparison is one key more.
+        self.assertEqual(set(report) - set(alone), {"compare"})
+        for key in alone:
+            self.assertEqual(report[key], alone[key], key)
+        compare = report["compare"]
+        self.assertEqual(compare["legend"], ["Road double", "Road 12-26"])
+        self.assertEqual(compare["cogs"], [12, 14, 16, 18, 20, 23, 26, 0, 0])
+        self.assertTrue(compare["complete"])
+        self.assertEqual(compare["summary"],
+                         "Low 43.6 / 43.6, high 108.0 / 117.0 in, range +8.3%")
+        current = {(c["ring"], c["cog"]): c for c in compare["current_cells"]}
+        cells = {(c["ring"], c["cog"]): c for c in compare["cells"]}
+        self.assertEqual(len(current), 14)
+        self.assertEqual(len(cells), 14)
+        self.assertEqual(cells[(1, 1)]["label"], "\u00b7\u00b7117.0")
+        self.assertEqual(cells[(1, 1)]["y"], 10)
+        self.assertEqual(current[(1, 1)]["change"], "+8.3%")
+        self.assertEqual(current[(1, 6)]["change"], "0.0%")
+        # Equal gear sizes stand at the same height in both designs.
+        self.assertEqual(current[(1, 6)]["y"], cells[(1, 6)]["y"])
+        self.assertEqual(current[(2, 7)]["y"], cells[(2, 7)]["y"])
+        for key, cell in alone_cells(alone).items():
+            self.assertEqual(current[key]["label"], cell["label"])
 
     def test_text_ends_with_the_other_design_and_the_summary(self):
-        with tempfile.TemporaryDirectory() as folder:
-            other = closer_cassette(folder)
-            result = run("--compare", other, EXAMPLE_PAIR_BASE)
-            self.assertEqual(result.returncode, 0, result.stderr)
-            text = result.stdout.decode("utf-8")
-            alone = run(EXAMPLE_PAIR_BASE).stdout.decode("utf-8")
-            self.assertTrue(text.startswith(alone))
-            tail = text[len(alone):].splitlines()
-            self.assertEqual(tail[1], "Compared with:   Road 12-26")
-            self.assertEqual(tail[3], "FW1 (12)  \u00b7\u00b7117.0   +8.3%   X 94.5    +8.3%")
-            self.assertEqual(tail[-1], "Low 43.6 / 43.6, high 108.0 / 117.0 in, range +8.3%")
+        result = run("--compare", EXAMPLE_PAIR_OTHER, EXAMPLE_PAIR_BASE)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        text = result.stdout.decode("utf-8")
+        alone = run(EXAMPLE_PAIR_BASE).stdout.decode("utf-8")
+        self.assertTrue(text.startswith(alone))
+        tail = text[len(alone):].splitlines()
+        self.assertEqual(tail[1], "Compared with:   Road 12-26")
+        self.assertEqual(tail[3], "FW1 (12)  \u00b7\u00b7117.0   +8.3%   X 94.5    +8.3%")
+        self.assertEqual(tail[-1], "Low 43.6 / 43.6, high 108.0 / 117.0 in, range +8.3%")
 
     def test_a_compared_file_that_does_not_open_is_an_error(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -249,9 +233,8 @@ class Compare(unittest.TestCase):
 
     def test_pictures_show_the_comparison(self):
         with tempfile.TemporaryDirectory() as folder:
-            other = closer_cassette(folder)
             svg = os.path.join(folder, "both.svg")
-            result = run("--compare", other, "--svg", svg, EXAMPLE_PAIR_BASE)
+            result = run("--compare", EXAMPLE_PAIR_OTHER, "--svg", svg, EXAMPLE_PAIR_BASE)
             self.assertEqual(result.returncode, 0, result.stderr)
             root = ElementTree.parse(svg).getroot()
             texts = ["".join(t.itertext()) for t in root.iter("{http://www.w3.org/2000/svg}text")]

@@ -56,28 +56,6 @@ QString PlainText(QString text) {
     return text.remove(QLatin1Char('&'));
 }
 
-// The worked design with the closer cassette 12 to 26, written beside it for the comparison.
-bool WriteCloserCassette(const QString& worked, const QString& path) {
-    QFile in(worked);
-    if (!in.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    QByteArray record = in.readAll();
-    if (record.size() != 61) {
-        return false;
-    }
-    const int cogs[] = {12, 14, 16, 18, 20, 23, 26, 0, 0};
-    for (int j = 0; j < 9; ++j) {
-        record[32 + 2 * j] = static_cast<char>(cogs[j]);
-        record[33 + 2 * j] = 0;
-    }
-    const QByteArray description = "Road 12-26";
-    record[0] = static_cast<char>(description.size());
-    record.replace(1, description.size(), description);
-    QFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(record) == record.size();
-}
-
 } // namespace
 
 ScreenshotSession::ScreenshotSession(QObject* parent) : QObject(parent) {}
@@ -130,14 +108,16 @@ void ScreenshotSession::Run() {
     // directory; without them the session ends with the three pictures above.
     const QString twelve = QDir::current().filePath(QStringLiteral("twelve-speed.dgn"));
     const QString worked = QDir::current().filePath(QStringLiteral("worked-example.dgn"));
-    if (QFile::exists(twelve) && QFile::exists(worked)) {
-        TakeNewerPictures(twelve, worked);
+    const QString closer = QDir::current().filePath(QStringLiteral("road-12-26.dgn"));
+    if (QFile::exists(twelve) && QFile::exists(worked) && QFile::exists(closer)) {
+        TakeNewerPictures(twelve, worked, closer);
     }
     m_mainWindow->close();
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
 }
 
-void ScreenshotSession::TakeNewerPictures(const QString& twelve, const QString& worked) {
+void ScreenshotSession::TakeNewerPictures(const QString& twelve, const QString& worked,
+                                          const QString& closer) {
     // The twelve-speed example in development and in km/h.
     OpenThroughDialog(Action(QStringLiteral("FileOpenItem")), twelve);
     Action(QStringLiteral("GearDevelopmentItem"))->trigger();
@@ -151,10 +131,6 @@ void ScreenshotSession::TakeNewerPictures(const QString& twelve, const QString& 
     ChooseDisplay(QStringLiteral("Gears"));
 
     // The example pair compared.
-    const QString closer = QDir::current().filePath(QStringLiteral("road-12-26.dgn"));
-    if (!WriteCloserCassette(worked, closer)) {
-        throw SessionFailure("could not write " + closer.toStdString());
-    }
     OpenThroughDialog(Action(QStringLiteral("FileOpenItem")), worked);
     OpenThroughDialog(Action(QStringLiteral("FileCompareItem")), closer);
     Save(m_mainWindow, QStringLiteral("compare.png"));

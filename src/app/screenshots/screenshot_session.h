@@ -32,7 +32,7 @@ private:
     QWidget* ShowHalfStepWindow();
     // The twelve-speed example in development and km/h, the compared example pair and the
     // gear finder with a result list.
-    void TakeNewerPictures(const QString& twelve, const QString& worked);
+    void TakeNewerPictures(const QString& twelve, const QString& worked, const QString& closer);
     // Runs a command that asks for a file to open and answers its dialog with `path`.
     void OpenThroughDialog(QAction* command, const QString& path);
     void Save(QWidget* window, const QString& fileName);

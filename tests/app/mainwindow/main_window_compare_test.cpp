@@ -22,11 +22,11 @@ bool AnyInColour(const std::vector<RecordingCanvas::Text>& texts, Color color) {
 struct Comparing {
     QTemporaryDir dir;
     MainWindowFixture f;
-    QString other;
+    // The other half of the example pair: the worked example with the closer cassette 12 to 26.
+    const QString other = Example("road-12-26.dgn");
 
     bool Start() {
-        other = WriteCloserCassette(dir);
-        if (other.isEmpty() || !f.Show()) {
+        if (!f.Show()) {
             return false;
         }
         f.dialogs.openAnswers.push_back(Example("worked-example.dgn"));

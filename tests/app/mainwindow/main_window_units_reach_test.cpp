@@ -196,8 +196,7 @@ private slots:
         QFETCH(QString, comparedTop);
         QFETCH(QString, summary);
         QTemporaryDir dir;
-        const QString other = WriteCloserCassette(dir);
-        QVERIFY(!other.isEmpty());
+        const QString other = Example("road-12-26.dgn");
         MainWindowFixture f;
         QVERIFY(f.Show());
         f.dialogs.openAnswers.push_back(Example("worked-example.dgn"));
