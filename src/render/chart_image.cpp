@@ -26,8 +26,9 @@ public:
 
     void SetFont(const Font& font) override {
         Font resolved = font;
-        resolved.family =
-            QFontInfo(QFont(QString::fromStdString(font.family))).family().toStdString();
+        resolved.family = QFontInfo(QFont(InstalledFamily(QString::fromStdString(font.family))))
+                              .family()
+                              .toStdString();
         m_canvas.SetFont(resolved);
     }
     int TextWidth(std::string_view text) override { return m_canvas.TextWidth(text); }

@@ -1,5 +1,7 @@
 #include "device_metrics_canvas.h"
 
+#include "painter_canvas.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QString>
@@ -12,7 +14,7 @@ namespace dentelo {
 DeviceMetricsCanvas::DeviceMetricsCanvas(QPaintDevice& device) : m_device(device) {}
 
 void DeviceMetricsCanvas::SetFont(const Font& font) {
-    QFont qfont(QString::fromStdString(font.family));
+    QFont qfont(InstalledFamily(QString::fromStdString(font.family)));
     const int dpi = m_device.logicalDpiY();
     qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pointSize * dpi / 72.0))));
     qfont.setBold(font.bold);

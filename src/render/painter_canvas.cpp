@@ -1,5 +1,6 @@
 #include "painter_canvas.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -21,7 +22,7 @@ PainterCanvas::PainterCanvas(QPainter& painter, const QColor& background)
     : m_painter(painter), m_background(background) {}
 
 void PainterCanvas::SetFont(const Font& font) {
-    QFont qfont(QString::fromStdString(font.family));
+    QFont qfont(InstalledFamily(QString::fromStdString(font.family)));
     const int dpi = m_painter.device()->logicalDpiY();
     qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pointSize * dpi / 72.0))));
     qfont.setBold(font.bold);
@@ -68,6 +69,24 @@ void PainterCanvas::DrawRectangle(int left, int top, int right, int bottom) {
 
 QColor QtColour(const Color& colour) {
     return QColor(colour.red, colour.green, colour.blue);
+}
+
+QString InstalledFamily(const QString& family) {
+    // A family counts as installed when it has a font for some writing system, as Qt's own
+    // matching asks; the query reads Qt's font database and asks fontconfig nothing.
+    const auto installed = [](const QString& name) {
+        return !QFontDatabase::writingSystems(name).isEmpty();
+    };
+    if (installed(family)) {
+        return family;
+    }
+    const QStringList substitutes = QFont::substitutes(family);
+    for (const QString& substitute : substitutes) {
+        if (installed(substitute)) {
+            return substitute;
+        }
+    }
+    return family;
 }
 
 void InstallFontSubstitutions() {

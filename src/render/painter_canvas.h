@@ -30,6 +30,14 @@ private:
 // A colour of the drawing interface as Qt's.
 QColor QtColour(const Color& colour);
 
+// The family a font of `family` is drawn in: `family` itself when it is installed, otherwise
+// the first of its substitutes that is, otherwise `family` for Qt to match as it can. Qt,
+// asked for a family it lacks, has fontconfig sort every installed font for fallbacks before
+// it tries the substitutes, and sorts again for the substitute it settles on; naming the
+// installed family at once gives the same font without either sort. A substitute comes back in
+// the lower case Qt keeps it in. The windows' own fonts keep the family they are designed in.
+QString InstalledFamily(const QString& family);
+
 // Maps the font families the windows, the chart and the sheet name to fonts a Linux desktop
 // has.
 void InstallFontSubstitutions();

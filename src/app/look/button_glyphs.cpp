@@ -67,7 +67,7 @@ QIcon HelpGlyph() {
         painter.setPen(QtColour(kOlive));
         painter.setBrush(QColor(255, 255, 160));
         painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-        QFont font(kTimesNewRomanFamily);
+        QFont font(InstalledFamily(kTimesNewRomanFamily));
         font.setPixelSize(14);
         font.setBold(true);
         painter.setFont(font);
