@@ -34,6 +34,9 @@ cat >"$work/runs.sh" <<'INNER'
 set -euo pipefail
 work=$1 runs=$2 dentelo=$3 minimal=$4 measure=$5
 export DENTELO_QUIT_AFTER_FIRST_PAINT=1
+# A runtime directory of their own, which Qt otherwise warns about at every start.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 # One run of each first, unmeasured, so that all start from warm file caches.
 (cd "$work/start" && "$dentelo") && "$minimal" && "$minimal" --text
 for ((i = 0; i < runs; ++i)); do
