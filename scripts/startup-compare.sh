@@ -30,6 +30,8 @@ mkdir "$work/start"
 # One run of each program in turn, under one display, so that all meet the same server. Each
 # run waits a moment before it starts: a program started at once after another finds the server
 # still freeing what the last one left, which slowed the second of two runs by up to 20 ms.
+# Even after the pause a run is a few milliseconds slower behind some programs than behind
+# others, so the order turns by one each round and no program always follows the same one.
 cat >"$work/runs.sh" <<'INNER'
 set -euo pipefail
 work=$1 runs=$2 dentelo=$3 minimal=$4 measure=$5
@@ -39,13 +41,18 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # One run of each first, unmeasured, so that all start from warm file caches.
 (cd "$work/start" && "$dentelo") && "$minimal" && "$minimal" --text
+run() {
+    sleep 0.3
+    case $1 in
+    0) "$measure" "$minimal" >>"$work/minimal.txt" ;;
+    1) "$measure" "$minimal" --text >>"$work/text.txt" ;;
+    2) (cd "$work/start" && "$measure" "$dentelo") >>"$work/dentelo.txt" ;;
+    esac
+}
 for ((i = 0; i < runs; ++i)); do
-    sleep 0.3
-    "$measure" "$minimal" >>"$work/minimal.txt"
-    sleep 0.3
-    "$measure" "$minimal" --text >>"$work/text.txt"
-    sleep 0.3
-    (cd "$work/start" && "$measure" "$dentelo") >>"$work/dentelo.txt"
+    for ((j = 0; j < 3; ++j)); do
+        run $(((i + j) % 3))
+    done
 done
 INNER
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/runs.sh" "$work" "$runs" "$dentelo" \
