@@ -6,6 +6,7 @@
 #include "design/parts_catalogue.h"
 #include "help/recording_help_service.h"
 #include "main_window_fixture.h"
+#include "program/program_under_test.h"
 #include "support/finder_searches.h"
 
 #include <QCheckBox>
@@ -367,15 +368,12 @@ private slots:
         QCOMPARE(f.List()->headerItem()->text(2), QStringLiteral("Low (m)"));
         QCOMPARE(f.In<QLabel>("LowestGearUnit")->text(), QStringLiteral("m"));
         // The same limits compared in metres by the core.
-        FinderConstraints constraints;
-        constraints.ringCount = 2;
+        FinderConstraints constraints = testing::ReferenceSearch();
         constraints.cogCount = 5;
         constraints.ringTeeth = {36, 44};
         constraints.cogTeeth = {12, 21};
-        constraints.wheelDia = Real48::FromInt(27);
         constraints.lowMax = *ReadExactDecimal("3.99");
         constraints.highMin = *ReadExactDecimal("7.2");
-        constraints.maxStepPercent = *ReadExactDecimal("15");
         constraints.gearInUnit = [&](const Real48& gear) { return GearValue(gear, development); };
         const FinderResult expected = FindGearing(constraints);
         QVERIFY(!expected.designs.empty());
@@ -487,14 +485,9 @@ private slots:
     void theMainWindowsGearUnitReachesTheFinderThroughTheMenus() {
         QLocale::setDefault(QLocale::c());
         QTemporaryDir dir;
-        ScriptedDialogs dialogs;
-        FaultyFileSystem files;
-        dentelo::testing::RecordingHelpService help;
-        DenteloProgram program(dir.path() + QStringLiteral("/"),
-                               ProgramServices{dialogs, files, help});
-        program.Show();
+        testing::ProgramUnderTest program;
+        program.StartIn(dir.path() + QStringLiteral("/"));
         MainWindow& window = program.Window();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto item = [&](const char* name) {
             return window.findChild<QAction*>(QString::fromLatin1(name));
         };
@@ -581,13 +574,8 @@ private slots:
 
     void toolsMenuOpensTheFinderBesideTheMainWindow() {
         QTemporaryDir dir;
-        ScriptedDialogs dialogs;
-        FaultyFileSystem files;
-        dentelo::testing::RecordingHelpService help;
-        DenteloProgram program(dir.path() + QStringLiteral("/"),
-                               ProgramServices{dialogs, files, help});
-        program.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(&program.Window()));
+        testing::ProgramUnderTest program;
+        program.StartIn(dir.path() + QStringLiteral("/"));
         const QList<QAction*> menus = program.Window().findChild<QMenuBar*>()->actions();
         QStringList titles;
         for (const QAction* menu : menus) {
@@ -618,9 +606,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(finder));
         finder->findChild<QWidget*>(QStringLiteral("LowestGearField"))->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        QVERIFY(!help.requests.empty());
-        QCOMPARE(help.requests.back().data.toInt(), kFinderHelpTopic);
-        QCOMPARE(help.requests.back().command, HelpCommand::kContext);
+        QVERIFY(!program.help.requests.empty());
+        QCOMPARE(program.help.requests.back().data.toInt(), kFinderHelpTopic);
+        QCOMPARE(program.help.requests.back().command, HelpCommand::kContext);
     }
 };
 
