@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -71,7 +72,17 @@ QColor QtColour(const Color& colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-QString InstalledFamily(const QString& family) {
+namespace {
+
+// The installed family of each family asked for, found once: every font a paint sets goes
+// through here, and the font database's answer does not change while the program runs. The
+// table is emptied when the substitutions are installed.
+QHash<QString, QString>& InstalledFamilies() {
+    static QHash<QString, QString> families;
+    return families;
+}
+
+QString FindInstalledFamily(const QString& family) {
     // A family counts as installed when it has a font for some writing system, as Qt's own
     // matching asks; the query reads Qt's font database and asks fontconfig nothing.
     const auto installed = [](const QString& name) {
@@ -89,7 +100,19 @@ QString InstalledFamily(const QString& family) {
     return family;
 }
 
+} // namespace
+
+QString InstalledFamily(const QString& family) {
+    QHash<QString, QString>& families = InstalledFamilies();
+    auto known = families.constFind(family);
+    if (known == families.constEnd()) {
+        known = families.insert(family, FindInstalledFamily(family));
+    }
+    return *known;
+}
+
 void InstallFontSubstitutions() {
+    InstalledFamilies().clear();
     QFont::insertSubstitutions(kMsSansSerifFamily, {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions(kArialFamily, {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions(kCourierNewFamily, {"Liberation Mono", "DejaVu Sans Mono"});

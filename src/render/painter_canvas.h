@@ -36,6 +36,8 @@ QColor QtColour(const Color& colour);
 // it tries the substitutes, and sorts again for the substitute it settles on; naming the
 // installed family at once gives the same font without either sort. A substitute comes back in
 // the lower case Qt keeps it in. The windows' own fonts keep the family they are designed in.
+// Each family is looked up once; substitutions changed later other than by
+// InstallFontSubstitutions are not seen.
 QString InstalledFamily(const QString& family);
 
 // Maps the font families the windows, the chart and the sheet name to fonts a Linux desktop
