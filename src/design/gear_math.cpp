@@ -46,6 +46,17 @@ constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
     return powers;
 }();
 
+// The digits of a scaled integer with `places` decimals: a whole digit and the decimals, and
+// one more for every power of ten it reaches beyond those. Scaled integers lie below 2^54, so
+// the count stops within the table.
+int DigitCount(std::uint64_t scaled, int places) {
+    int count = places + 1;
+    while (scaled >= kPowersOfTen[static_cast<std::size_t>(count)]) {
+        ++count;
+    }
+    return count;
+}
+
 // round(|value| * 10^decimals) with halves away from zero, in 64-bit integers; false for the
 // very large magnitudes that only damaged files give.
 bool ScaledInteger(const Real48& value, int decimals, std::uint64_t& scaled) {
@@ -224,15 +235,8 @@ char* WriteFixedInFull(char* out, const Real48& value, int width, int decimals,
         return WriteDigits(out, ScaledDigitsSlowly(value, decimals), value.IsNegative(), width,
                            decimals, decimalSeparator);
     }
-    // There is a whole digit and there are the decimals, and one more digit for every power of
-    // ten the scaled integer reaches beyond those; it lies below 2^54, so the count stops within
-    // the table.
     const int places = std::max(decimals, 0);
-    int digitCount = places + 1;
-    while (scaled >= kPowersOfTen[static_cast<std::size_t>(digitCount)]) {
-        ++digitCount;
-    }
-    const int wholeDigits = digitCount - places;
+    const int wholeDigits = DigitCount(scaled, places) - places;
     const bool negative = value.IsNegative() && scaled != 0;
     const int length =
         (negative ? 1 : 0) + wholeDigits + SeparatorWidth(decimals, decimalSeparator) + decimals;
@@ -267,10 +271,7 @@ char* WriteFixed(char* out, const Real48& value, int width, int decimals,
         !ScaledInteger(value, decimals, scaled)) {
         return WriteFixedInFull(out, value, width, decimals, decimalSeparator);
     }
-    int digitCount = decimals + 1;
-    while (scaled >= kPowersOfTen[static_cast<std::size_t>(digitCount)]) {
-        ++digitCount;
-    }
+    const int digitCount = DigitCount(scaled, decimals);
     const bool negative = value.IsNegative() && scaled != 0;
     const int length = (negative ? 1 : 0) + digitCount + 1;
     std::memcpy(out, "        ", 8);
