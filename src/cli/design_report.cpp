@@ -36,14 +36,13 @@ DesignRecord ReadDesignForReport(const std::string& path, DesignRecord& read) {
 
 DesignReport MakeDesignReport(const ReportOptions& options) {
     DesignReport report;
-    const DesignRecord laidOut = ReadDesignForReport(options.designPath, report.record);
-    report.laidOut = laidOut;
+    report.laidOut = ReadDesignForReport(options.designPath, report.record);
     report.mode = options.mode ? *options.mode : FileDisplayOption(report.record);
-    report.ringCount = RingCount(laidOut);
-    report.cogCount = CogCount(laidOut);
+    report.ringCount = RingCount(report.laidOut);
+    report.cogCount = CogCount(report.laidOut);
     report.units = options.units;
     report.outcome =
-        LayOutChart(laidOut, report.mode, options.area, ".", report.tables, options.units);
+        LayOutChart(report.laidOut, report.mode, options.area, ".", report.tables, options.units);
     report.halfStepLines =
         ComputeHalfStepLines(report.tables.gearSizes, options.includes, ".", options.units);
     return report;
